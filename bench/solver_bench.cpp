@@ -1,0 +1,41 @@
+// One complete radial integration, as every slider step runs it (up to four times per step).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "solver/angular_momentum.h"
+#include "solver/energy.h"
+#include "solver/radial_integration.h"
+
+namespace {
+
+// Keeps the points from being optimised away without drawing them.
+class CountingSink final : public WaveCurveSink {
+ public:
+  void CurveStart(std::int32_t x, std::int32_t y) override { sum = x + y; }
+  void CurvePoint(std::int32_t x, std::int32_t y) override { sum += x ^ y; }
+  std::int64_t sum = 0;
+};
+
+void IntegrationRun(benchmark::State& bench, EnergySliders sliders, int l) {
+  auto state = std::make_unique<SolverState>();
+  InitSolverConstants(*state);
+  state->AngularMomentumL = l;
+  UpdateEnergy(*state, sliders, ',');
+  const ScaleSet scales = ScaleSetFor(l);
+  CountingSink sink;
+  for (auto _ : bench) {
+    const RunSummary summary = IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+    benchmark::DoNotOptimize(summary);
+    benchmark::DoNotOptimize(sink.sum);
+  }
+  bench.counters["last_column"] = state->LastColumn;
+}
+
+void BM_DefaultRun(benchmark::State& bench) { IntegrationRun(bench, {140, 0, 0, 0}, 0); }
+void BM_LongestRun(benchmark::State& bench) { IntegrationRun(bench, {5, 0, 0, 0}, 4); }
+
+}  // namespace
+
+BENCHMARK(BM_DefaultRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongestRun)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,13 @@
+#include "centrifugal_mass.h"
+
+#include "constants.h"
+
+void ApplyCentrifugalMassRule(SolverState& state, std::int32_t scrollBar2Position) {
+  state.CentrifugalMass = constants::ElectronMass;
+  if (state.AngularMomentumL == 1 && scrollBar2Position > 10) {
+    state.CentrifugalMass = constants::CentrifugalMassL1;
+  }
+  if (state.AngularMomentumL == 2 && scrollBar2Position > 10) {
+    state.CentrifugalMass = constants::CentrifugalMassL2;
+  }
+}

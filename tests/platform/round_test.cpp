@@ -1,0 +1,47 @@
+#include "platform/rtl/round.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct RoundCase {
+  rtl::Extended value;
+  std::int64_t expected;
+};
+
+TEST(Round, TiesGoToTheEvenNeighbour) {
+  const RoundCase cases[] = {
+      {0.5L, 0},  {1.5L, 2},   {2.5L, 2},     {-0.5L, 0},          {-1.5L, -2},
+      {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {264.588L, 265}, {727.617L, 728},
+      {1e18L, 1000000000000000000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtl::Round(c.value), c.expected) << static_cast<double>(c.value);
+}
+
+TEST(Round, Int32TargetsKeepTheLowBits) {
+  EXPECT_EQ(rtl::LowInt32((std::int64_t{1} << 32) + 5), 5);
+  EXPECT_EQ(rtl::LowInt32(std::int64_t{1} << 31), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(rtl::LowInt32(-7), -7);
+  EXPECT_EQ(rtl::RoundInt32(4294967296.0L + 199.5L), 200);
+}
+
+// Round is llrintl's instruction inlined: the same integer for every value, out of range too.
+TEST(Round, SameAsTheCLibrary) {
+  const rtl::Extended values[] = {
+      0.0L, -0.0L, 0.49999999999999999995L, 0.5L, 1.5L, -2.5L, 3.5000000000000000001L, 1e-4000L,
+      2147483647.5L, 2147483648.5L, -2147483648.5L, 4294967295.5L, 9.2233720368547758e18L,
+      9.3e18L, -9.3e18L, 1e300L, std::numeric_limits<rtl::Extended>::infinity(),
+      std::numeric_limits<rtl::Extended>::quiet_NaN(),
+  };
+  for (const rtl::Extended v : values) EXPECT_EQ(rtl::Round(v), std::llrintl(v)) << static_cast<double>(v);
+  for (int i = -100000; i <= 100000; ++i) {
+    const rtl::Extended v = i * 0.25L + i * 1e-7L;
+    ASSERT_EQ(rtl::Round(v), std::llrintl(v)) << i;
+  }
+}
+
+}  // namespace
