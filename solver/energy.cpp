@@ -21,6 +21,4 @@ std::string UpdateEnergy(SolverState& state, const EnergySliders& sliders) {
   return UpdateEnergy(state, sliders, rtl::FormatSettings().DecimalSeparator);
 }
 
-rtl::Extended EnergyInElectronVolts(rtl::Extended energy) {
-  return energy / constants::ElementaryCharge;
-}
+rtl::Extended EnergyInElectronVolts(rtl::Extended energy) { return energy / constants::ElementaryCharge; }

@@ -12,14 +12,14 @@ using rtl::Extended;
 
 namespace {
 
-constexpr Extended kStartRadius = 7e-14L;        // m
-constexpr Extended kStep = 1e-13L;               // m, 0.025 pixel columns
-constexpr Extended kFirstPointFactor = 4e15L;    // Ψ of the first step → y, for every l
-constexpr Extended kColumnsPerMetre = 2.5e11L;   // 250 columns per nanometre
-constexpr Extended kSampleFactor = 8;            // radial probability sample → stored element
-constexpr std::int32_t kCurveOffset = 200;       // y of the axis line
-constexpr Extended kRadiusLimit = 5e-9L;         // m
-constexpr std::int32_t kCurveLimit = 400;        // |y| beyond which the curve is cut …
+constexpr Extended kStartRadius = 7e-14L;           // m
+constexpr Extended kStep = 1e-13L;                  // m, 0.025 pixel columns
+constexpr Extended kFirstPointFactor = 4e15L;       // Ψ of the first step → y, for every l
+constexpr Extended kColumnsPerMetre = 2.5e11L;      // 250 columns per nanometre
+constexpr Extended kSampleFactor = 8;               // radial probability sample → stored element
+constexpr std::int32_t kCurveOffset = 200;          // y of the axis line
+constexpr Extended kRadiusLimit = 5e-9L;            // m
+constexpr std::int32_t kCurveLimit = 400;           // |y| beyond which the curve is cut …
 constexpr std::int32_t kCurveLimitFromColumn = 50;  // … tested only right of this column
 constexpr Extended kColumnLimitSlope = -180.6L;
 constexpr Extended kColumnLimitOffset = 1150.9L;
@@ -35,7 +35,7 @@ struct Working {
 struct Equation {
   Extended coulomb;
   Extended energy;
-  Extended eightPiSquaredMass;  // EightPiSquared × CentrifugalMass, rounded once
+  Extended eightPiSquaredMass;    // EightPiSquared × CentrifugalMass, rounded once
   Extended centrifugalNumerator;  // (l + 1)·l × h × h, rounded after each product
   Extended twoMOverHbarSq;
 };
@@ -65,8 +65,8 @@ Equation EquationOf(const SolverState& state) {
   const Extended n = static_cast<Extended>((state.AngularMomentumL + 1) * state.AngularMomentumL);
   Extended numerator = n * constants::PlanckConstant;
   numerator = numerator * constants::PlanckConstant;
-  return {state.CoulombTerm, state.Energy, constants::EightPiSquared * state.CentrifugalMass,
-          numerator, state.TwoMOverHbarSq};
+  return {state.CoulombTerm, state.Energy, constants::EightPiSquared * state.CentrifugalMass, numerator,
+          state.TwoMOverHbarSq};
 }
 
 // The scaled samples of one step: 4π·Ψ²·r² and Ψ², each product rounded in this order.
@@ -90,7 +90,7 @@ inline Samples SamplesOf(Extended psi, Extended r, Extended radialProbScale, Ext
 std::int32_t RoundSaturated(Extended x) {
   const std::int64_t rounded = rtl::Round(x);
   return rounded > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                             : rtl::LowInt32(rounded);
+                                                            : rtl::LowInt32(rounded);
 }
 
 }  // namespace

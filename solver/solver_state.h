@@ -11,14 +11,14 @@ inline constexpr int kSampleColumns = 3201;
 // The record every computation works on: constants, energy, l, the working values of the
 // integration and the per-pixel-column samples of the last run. Starts with every field zero.
 struct SolverState {
-  rtl::Extended TwoMOverHbarSq = 0;  // 2m/ħ² = 8π²·mₑ/h², 1/(J·m²)
-  rtl::Extended CoulombTerm = 0;     // e²/(4πε₀), J·m
-  rtl::Extended Psi = 0;             // Ψ(r) of the current step
-  rtl::Extended DPsi = 0;            // dΨ/dr
-  rtl::Extended D2Psi = 0;           // d²Ψ/dr²
-  rtl::Extended Radius = 0;          // r, m
-  rtl::Extended Step = 0;            // dr, m
-  rtl::Extended Energy = 0;          // E, J, negative
+  rtl::Extended TwoMOverHbarSq = 0;    // 2m/ħ² = 8π²·mₑ/h², 1/(J·m²)
+  rtl::Extended CoulombTerm = 0;       // e²/(4πε₀), J·m
+  rtl::Extended Psi = 0;               // Ψ(r) of the current step
+  rtl::Extended DPsi = 0;              // dΨ/dr
+  rtl::Extended D2Psi = 0;             // d²Ψ/dr²
+  rtl::Extended Radius = 0;            // r, m
+  rtl::Extended Step = 0;              // dr, m
+  rtl::Extended Energy = 0;            // E, J, negative
   rtl::Extended RadialProbSample = 0;  // 4π·Ψ²·r² × RadialProbScale of the current step
   rtl::Extended DensitySample = 0;     // Ψ² × DensityScale of the current step
   std::array<std::int32_t, kSampleColumns> RadialProbColumns{};

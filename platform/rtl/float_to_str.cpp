@@ -93,8 +93,7 @@ std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, i
   if (number.exponent > precision) return Scientific(number, precision, decimalSeparator);
 
   int exponent = 0;
-  const std::vector<int> kept =
-      KeepDigits(number, std::min(precision, number.exponent + digits), exponent);
+  const std::vector<int> kept = KeepDigits(number, std::min(precision, number.exponent + digits), exponent);
   const auto digitAt = [&](int position) {  // position 0 is the first digit after 10^exponent
     return position >= 0 && position < static_cast<int>(kept.size()) ? kept[position] : 0;
   };

@@ -17,8 +17,7 @@ enum class FloatFormat { ffFixed };
 // and exactly `digits` digits follow it. A value with more integer digits than `precision`
 // is written in the scientific format (d,ddd…E+xx) instead; NaN and infinities as
 // "NAN", "INF", "-INF". precision is taken into 1 … 18, digits into 0 … 18.
-std::string FloatToStrF(Extended value, FloatFormat format, int precision, int digits,
-                        char decimalSeparator);
+std::string FloatToStrF(Extended value, FloatFormat format, int precision, int digits, char decimalSeparator);
 
 // The same with the decimal separator of FormatSettings().
 std::string FloatToStrF(Extended value, FloatFormat format, int precision, int digits);

@@ -15,8 +15,16 @@ struct RoundCase {
 
 TEST(Round, TiesGoToTheEvenNeighbour) {
   const RoundCase cases[] = {
-      {0.5L, 0},  {1.5L, 2},   {2.5L, 2},     {-0.5L, 0},          {-1.5L, -2},
-      {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {264.588L, 265}, {727.617L, 728},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {-0.5L, 0},
+      {-1.5L, -2},
+      {-2.5L, -2},
+      {2.4999L, 2},
+      {2.5001L, 3},
+      {264.588L, 265},
+      {727.617L, 728},
       {1e18L, 1000000000000000000},
   };
   for (const auto& c : cases) EXPECT_EQ(rtl::Round(c.value), c.expected) << static_cast<double>(c.value);
@@ -32,9 +40,23 @@ TEST(Round, Int32TargetsKeepTheLowBits) {
 // Round is llrintl's instruction inlined: the same integer for every value, out of range too.
 TEST(Round, SameAsTheCLibrary) {
   const rtl::Extended values[] = {
-      0.0L, -0.0L, 0.49999999999999999995L, 0.5L, 1.5L, -2.5L, 3.5000000000000000001L, 1e-4000L,
-      2147483647.5L, 2147483648.5L, -2147483648.5L, 4294967295.5L, 9.2233720368547758e18L,
-      9.3e18L, -9.3e18L, 1e300L, std::numeric_limits<rtl::Extended>::infinity(),
+      0.0L,
+      -0.0L,
+      0.49999999999999999995L,
+      0.5L,
+      1.5L,
+      -2.5L,
+      3.5000000000000000001L,
+      1e-4000L,
+      2147483647.5L,
+      2147483648.5L,
+      -2147483648.5L,
+      4294967295.5L,
+      9.2233720368547758e18L,
+      9.3e18L,
+      -9.3e18L,
+      1e300L,
+      std::numeric_limits<rtl::Extended>::infinity(),
       std::numeric_limits<rtl::Extended>::quiet_NaN(),
   };
   for (const rtl::Extended v : values) EXPECT_EQ(rtl::Round(v), std::llrintl(v)) << static_cast<double>(v);

@@ -38,10 +38,10 @@ struct MassCase {
 
 TEST(CentrifugalMassRule, ThresholdAboveTen) {
   const MassCase cases[] = {
-      {1, 10, constants::ElectronMass},      {1, 11, constants::CentrifugalMassL1},
-      {2, 10, constants::ElectronMass},      {2, 11, constants::CentrifugalMassL2},
+      {1, 10, constants::ElectronMass},       {1, 11, constants::CentrifugalMassL1},
+      {2, 10, constants::ElectronMass},       {2, 11, constants::CentrifugalMassL2},
       {2, 150, constants::CentrifugalMassL2}, {0, 140, constants::ElectronMass},
-      {3, 140, constants::ElectronMass},     {4, 140, constants::ElectronMass},
+      {3, 140, constants::ElectronMass},      {4, 140, constants::ElectronMass},
       {1, 5, constants::ElectronMass},
   };
   for (const auto& c : cases) {

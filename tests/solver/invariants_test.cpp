@@ -53,7 +53,8 @@ TEST(IntegrateRadialEquation, InvariantsHoldAndMatchTheReferenceForEverySetting)
       ASSERT_EQ(reference->LastColumn, state->LastColumn);
       ASSERT_EQ(reference->RadialProbMax, state->RadialProbMax);
       ASSERT_TRUE(std::equal(first, last, reference->RadialProbColumns.begin()));
-      ASSERT_TRUE(std::equal(state->DensityColumns.begin(), state->DensityColumns.begin() + state->LastColumn + 1,
+      ASSERT_TRUE(std::equal(state->DensityColumns.begin(),
+                             state->DensityColumns.begin() + state->LastColumn + 1,
                              reference->DensityColumns.begin()));
       for (auto field : {&SolverState::Psi, &SolverState::DPsi, &SolverState::D2Psi, &SolverState::Radius,
                          &SolverState::Step, &SolverState::RadialProbSample, &SolverState::DensitySample,

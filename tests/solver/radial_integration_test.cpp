@@ -25,11 +25,25 @@ struct RunCase {
 };
 
 const RunCase kRuns[] = {
-    {"default -14 eV", {140, 0, 0, 0}, 0, StopReason::CurveLimit, 135, -402, 66029, 5380,
+    {"default -14 eV",
+     {140, 0, 0, 0},
+     0,
+     StopReason::CurveLimit,
+     135,
+     -402,
+     66029,
+     5380,
      {{1, -543}, {0, -410}, {1, -306}, {2, -264}, {3, -229}}},
     {"-13.6 eV turns below the axis", {136, 0, 0, 0}, 0, StopReason::CurveLimit, 178, 412, 14175, {}, {}},
     {"-13.6109841 eV converges", {136, 10, 98, 41}, 0, StopReason::ColumnLimit, 264, 201, 64, {}, {}},
-    {"l=1 at -3.4 eV", {34, 0, 0, 0}, 1, StopReason::CurveLimit, 398, {}, 64936843, {},
+    {"l=1 at -3.4 eV",
+     {34, 0, 0, 0},
+     1,
+     StopReason::CurveLimit,
+     398,
+     {},
+     64936843,
+     {},
      {{1, -543}, {0, 199}, {1, 191}, {2, 176}, {3, 162}}},
     {"l=1 reduced mass at -1.1 eV", {11, 0, 0, 0}, 1, StopReason::CurveLimit, 649, -408, 1564886610, {}, {}},
     {"l=1 electron mass at -1.0 eV", {10, 0, 0, 0}, 1, StopReason::CurveLimit, 720, {}, 1880790548, {}, {}},
@@ -55,7 +69,8 @@ TEST(IntegrateRadialEquation, ReproducesTheReferenceRuns) {
       EXPECT_EQ(run.summary.loopSteps, *c.loopSteps);
     }
     ASSERT_GE(run.sink.points.size(), c.firstPoints.size());
-    for (std::size_t i = 0; i < c.firstPoints.size(); ++i) EXPECT_EQ(run.sink.points[i], c.firstPoints[i]) << i;
+    for (std::size_t i = 0; i < c.firstPoints.size(); ++i)
+      EXPECT_EQ(run.sink.points[i], c.firstPoints[i]) << i;
   }
 }
 
@@ -120,7 +135,7 @@ struct LimitCase {
 };
 
 TEST(ColumnLimit, FallsWithTheBindingEnergy) {
-  const LimitCase cases[] = {{5, "860.24"},  {10, "735.05"},  {15, "661.83"}, {34, "514.04"},
+  const LimitCase cases[] = {{5, "860.24"},   {10, "735.05"},  {15, "661.83"}, {34, "514.04"},
                              {136, "263.67"}, {140, "258.44"}, {150, "245.98"}};
   for (const auto& c : cases) {
     char text[32];
