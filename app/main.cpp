@@ -1,10 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QScreen>
+#include <QStyleFactory>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/unit1.h"
 #include "platform/rtl/format_settings.h"
 
 namespace {
@@ -30,13 +31,16 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
+  // Whole-number scale factors keep the 1-pixel lines of the fixed-size surfaces crisp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   rtl::LoadLocaleFormatSettings();
 
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Velmorat"));
+  TForm1 form;
   // Without a window manager "maximised" means nothing: start at the screen's full size.
-  window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-  window.showMaximized();
+  form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  form.showMaximized();
+  form.SolveRadialEquation();
   return application.exec();
 }

@@ -1,0 +1,143 @@
+// The window's controls, created in their places, sizes, colours and fonts, back to front.
+#include <QPalette>
+
+#include "pictures.h"
+#include "platform/ui/control_font.h"
+#include "unit1.h"
+
+namespace {
+
+using ui::RGB;
+using ui::TFont;
+
+constexpr ui::TColor kPanelColor = RGB(64, 64, 64);
+constexpr ui::TColor kBoxColor = RGB(81, 81, 81);
+constexpr ui::TColor kReadOnlyYellow = RGB(255, 255, 185);
+constexpr ui::TColor kFormColor = RGB(100, 100, 100);
+
+TFont Font(int height, bool bold, ui::TColor color, const char* face = "MS Sans Serif") {
+  return TFont{face, height, bold, color};
+}
+
+const TFont kFormFont = Font(-13, true, ui::clWindowText);
+
+// Background and frame of a text box.
+void SetEditLook(ui::TEdit& edit, ui::TColor background, const TFont& font, bool frame) {
+  ui::ApplyFont(edit, font);
+  QPalette palette = edit.palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(ui::ToPixel(background)));
+  palette.setColor(QPalette::Text, QColor::fromRgb(ui::ToPixel(font.Color)));
+  edit.setPalette(palette);
+  edit.setFrame(frame);
+}
+
+}  // namespace
+
+TForm1::TForm1() : ui::TForm("Velmorat", 1025, 721, kFormColor, kFormFont), state_(std::make_unique<SolverState>()) {
+  CreateWavePanel();
+  CreateEnergyPanel();
+  CreateDistributionPanel();
+  BindEvents();
+  FormCreate();
+}
+
+void TForm1::CreateWavePanel() {
+  Panel10 = new ui::TPanel(ClientArea(), 8, 8, 1008, 310, kPanelColor);
+  PaintBox2 = new ui::TPaintBox(Panel10, 0, 0, 840, 310);
+  PaintBox2->SetBackground({{0, 0, 840, 310}, ui::clBlack});
+  PaintBox2->SetParentColor(kPanelColor);
+  PaintBox2->SetSurfaceFont(kFormFont);
+  Image1 = new ui::TImage(Panel10, 64, 8, 191, 23);
+  Image1->SetPicture(WaveHeadingPicture());
+  PaintBox2->AddPictureOnTop(*Image1);
+
+  Panel4 = new ui::TPanel(Panel10, 864, 144, 113, 65, kBoxColor);
+  Panel4->SetFont(Font(-13, true, ui::clWhite));
+  Label17 = new ui::TLabel(Panel4, 8, 8, "Skalierung in");
+  RadioButton12 = new ui::TRadioButton(Panel4, 8, 32, 49, 17, "nm");
+  RadioButton12->SetChecked(true);
+  RadioButton13 = new ui::TRadioButton(Panel4, 64, 32, 31, 17, "a");
+  Label19 = new ui::TLabel(Panel4, 94, 40, "0");
+  Label19->SetFont(Font(-11, true, ui::clWhite, "Times New Roman"));
+
+  Button13 = new ui::TButton(Panel10, 864, 224, 113, 25, "neu zeichnen");
+  Button14 = new ui::TButton(Panel10, 864, 264, 113, 25, "clipboard");
+}
+
+void TForm1::CreateEnergyPanel() {
+  Panel3 = new ui::TPanel(ClientArea(), 8, 324, 1009, 310, kPanelColor);
+  Panel3->SetFont(Font(-11, true, ui::clWhite));
+
+  Panel11 = new ui::TPanel(Panel3, 24, 102, 369, 197, kBoxColor);
+  Label16 = new ui::TLabel(Panel11, 52, 16, "Energie des Elektrons");
+  Label16->SetFont(Font(-13, true, ui::clWhite));
+  Edit1 = new ui::TEdit(Panel11, 211, 13, 142, 22);
+  Edit1->setReadOnly(true);
+  SetEditLook(*Edit1, kReadOnlyYellow, Font(-19, true, ui::clBlack, "Times New Roman"), false);
+  const TFont sliderLabelFont = Font(-13, false, ui::clWhite);
+  Label9 = new ui::TLabel(Panel11, 8, 53, "1. Kommastelle");
+  Label9->SetFont(sliderLabelFont);
+  ScrollBar2 = new ui::TScrollBar(Panel11, 104, 56, 249, 12, 5, 150, 140);
+  Label10 = new ui::TLabel(Panel11, 48, 89, "2. und 3.");
+  Label10->SetFont(sliderLabelFont);
+  ScrollBar3 = new ui::TScrollBar(Panel11, 104, 93, 249, 12, 0, 99, 0);
+  Label11 = new ui::TLabel(Panel11, 48, 121, "4.und 5. ");
+  Label11->SetFont(sliderLabelFont);
+  ScrollBar4 = new ui::TScrollBar(Panel11, 104, 127, 249, 12, 0, 99, 0);
+  Label12 = new ui::TLabel(Panel11, 48, 161, "6. und 7.");
+  Label12->SetFont(sliderLabelFont);
+  ScrollBar5 = new ui::TScrollBar(Panel11, 104, 163, 249, 12, 0, 99, 0);
+
+  Panel12 = new ui::TPanel(Panel3, 400, 102, 185, 197, kBoxColor);
+  Edit2 = new ui::TEdit(Panel12, 12, 13, 21, 22, " 0");
+  SetEditLook(*Edit2, kReadOnlyYellow, Font(-19, true, ui::clBlack, "Times New Roman"), false);
+  Label14 = new ui::TLabel(Panel12, 41, 16, "Bahndrehimpuls ");
+  Label14->SetFont(Font(-13, true, ui::clWhite));
+  Label15 = new ui::TLabel(Panel12, 158, 10, "l");
+  Label15->SetFont(Font(-21, true, ui::clWhite, "Script MT Bold"));
+  RadioButton7 = new ui::TRadioButton(Panel12, 72, 56, 49, 17, "0");
+  RadioButton7->SetChecked(true);
+  RadioButton8 = new ui::TRadioButton(Panel12, 72, 82, 33, 17, "1");
+  RadioButton9 = new ui::TRadioButton(Panel12, 72, 108, 33, 17, "2");
+  RadioButton10 = new ui::TRadioButton(Panel12, 72, 134, 33, 17, "3");
+  RadioButton11 = new ui::TRadioButton(Panel12, 72, 160, 41, 17, "4");
+}
+
+void TForm1::CreateDistributionPanel() {
+  Panel9 = new ui::TPanel(ClientArea(), 8, 324, 1008, 310, kPanelColor);
+  PaintBox3 = new ui::TPaintBox(Panel9, 0, 0, 840, 310);
+  PaintBox3->SetBackground({{0, 0, 840, 310}, ui::clBlack});
+  PaintBox3->SetParentColor(kPanelColor);
+  PaintBox3->SetSurfaceFont(kFormFont);
+  PaintBox3->setCursor(Qt::CrossCursor);
+  Image2 = new ui::TImage(Panel9, 64, 4, 302, 31);
+  Image2->SetPicture(DensityHeadingPicture());
+  PaintBox3->AddPictureOnTop(*Image2);
+  Image2->SetVisible(false);
+  Image4 = new ui::TImage(Panel9, 72, 4, 454, 32);
+  Image4->SetPicture(RadialHeadingPicture());
+  PaintBox3->AddPictureOnTop(*Image4);
+  Image4->SetVisible(false);
+  PaintBox3->Refresh();
+
+  Label18 = new ui::TLabel(Panel9, 864, 144, "r=");
+  Label18->SetFont(Font(-16, true, ui::clWhite));
+  Edit3 = new ui::TEdit(Panel9, 888, 144, 33, 22);
+  SetEditLook(*Edit3, ui::clWhite, Font(-13, false, ui::clWindowText), true);
+  Button8 = new ui::TButton(Panel9, 864, 264, 113, 25, "schließen");
+  Button15 = new ui::TButton(Panel9, 864, 184, 113, 25, "neu zeichnen");
+  Button16 = new ui::TButton(Panel9, 864, 224, 113, 25, "clipboard");
+  Panel9->setVisible(false);
+}
+
+void TForm1::BindEvents() {
+  OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+  Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
+  PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
+  Panel9->OnMouseMove = [this](int x, int y) { Panel9MouseMove(x, y); };
+  PaintBox3->OnMouseMove = [this](int x, int y) { PaintBox3MouseMove(x, y); };
+  Button13->OnClick = [this] { Button13Click(); };
+  Button14->OnClick = [this] { Button14Click(); };
+  Button15->OnClick = [this] { Button15Click(); };
+  Button16->OnClick = [this] { Button16Click(); };
+}

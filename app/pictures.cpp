@@ -1,0 +1,61 @@
+#include "pictures.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+namespace {
+
+QFont WordFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  return font;
+}
+
+QFont FormulaFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({"Liberation Serif", "DejaVu Serif"});
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(pixelSize);
+  font.setItalic(true);
+  return font;
+}
+
+// A word and a formula side by side on white, vertically centred, starting at `left`.
+QImage Heading(int width, int height, QColor ink, const QString& word, const QString& formula, int left,
+               int pixelSize) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(ink);
+  const QFont wordFont = WordFont(pixelSize);
+  const QFont formulaFont = FormulaFont(pixelSize + 3);
+  const QFontMetrics wordMetrics(wordFont);
+  const int baseline = (height + wordMetrics.ascent() - wordMetrics.descent()) / 2;
+  painter.setFont(wordFont);
+  painter.drawText(left, baseline, word);
+  painter.setFont(formulaFont);
+  painter.drawText(left + wordMetrics.horizontalAdvance(word) + pixelSize / 2, baseline, formula);
+  return picture;
+}
+
+}  // namespace
+
+QImage WaveHeadingPicture() {
+  return Heading(191, 23, QColor(0, 0, 255), "Wellenfunktion", QString::fromUtf8("Ψ(r)"), 10, 16);
+}
+
+QImage DensityHeadingPicture() {
+  return Heading(302, 31, QColor(0, 130, 59), "Wahrscheinlichkeitsdichte", QString::fromUtf8("(Ψ(r))²"), 6,
+                 18);
+}
+
+QImage RadialHeadingPicture() {
+  return Heading(454, 32, QColor(255, 0, 0), "Aufenthaltswahrscheinlichkeit",
+                 QString::fromUtf8("P(r) = 4π·r²·(Ψ(r))²"), 6, 18);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/paint_box.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/radio_button.h"
+#include "platform/ui/scroll_bar.h"
+#include "plots/distribution_views.h"
+#include "plots/wave_view.h"
+#include "solver/solver_state.h"
+
+// The program's window: its controls by name, the off-screen images of the finished
+// pictures, the solver record and the event handlers.
+class TForm1 : public ui::TForm {
+ public:
+  TForm1();
+
+  // Start-up: constants and the off-screen images.
+  void FormCreate();
+
+  // The solver run with its plot, and the two distribution plots of its result.
+  void SolveRadialEquation();
+  void PlotRadialDistribution();
+  void PlotDensityDistribution();
+
+  // Wave-function panel: "neu zeichnen" and "clipboard".
+  void Button13Click();
+  void Button14Click();
+  // Distribution panel: "neu zeichnen" and "clipboard".
+  void Button15Click();
+  void Button16Click();
+  // The radius read-out under the pointer, and the areas that blank it.
+  void PaintBox3MouseMove(int X, int Y);
+  void Panel10MouseMove(int X, int Y);
+  void Panel9MouseMove(int X, int Y);
+  void FormMouseMove(int X, int Y);
+  void PaintBox2MouseMove(int X, int Y);
+
+  SolverState& State() { return *state_; }
+
+  // Wave-function panel
+  ui::TPanel* Panel10;
+  ui::TPaintBox* PaintBox2;
+  ui::TImage* Image1;
+  ui::TPanel* Panel4;
+  ui::TLabel* Label17;
+  ui::TRadioButton* RadioButton12;
+  ui::TRadioButton* RadioButton13;
+  ui::TLabel* Label19;
+  ui::TButton* Button13;
+  ui::TButton* Button14;
+
+  // Energy and angular-momentum panel
+  ui::TPanel* Panel3;
+  ui::TPanel* Panel11;
+  ui::TLabel* Label16;
+  ui::TEdit* Edit1;
+  ui::TLabel* Label9;
+  ui::TScrollBar* ScrollBar2;
+  ui::TLabel* Label10;
+  ui::TScrollBar* ScrollBar3;
+  ui::TLabel* Label11;
+  ui::TScrollBar* ScrollBar4;
+  ui::TLabel* Label12;
+  ui::TScrollBar* ScrollBar5;
+  ui::TPanel* Panel12;
+  ui::TEdit* Edit2;
+  ui::TLabel* Label14;
+  ui::TLabel* Label15;
+  ui::TRadioButton* RadioButton7;
+  ui::TRadioButton* RadioButton8;
+  ui::TRadioButton* RadioButton9;
+  ui::TRadioButton* RadioButton10;
+  ui::TRadioButton* RadioButton11;
+
+  // Distribution panel
+  ui::TPanel* Panel9;
+  ui::TPaintBox* PaintBox3;
+  ui::TImage* Image2;
+  ui::TImage* Image4;
+  ui::TLabel* Label18;
+  ui::TEdit* Edit3;
+  ui::TButton* Button8;
+  ui::TButton* Button15;
+  ui::TButton* Button16;
+
+  // The last finished pictures.
+  std::unique_ptr<ui::TBitmap> WaveImage;
+  std::unique_ptr<ui::TBitmap> DistributionImage;
+  std::unique_ptr<ui::TBitmap> OrbitalViewImage;
+  std::unique_ptr<ui::TBitmap> OrbitalRenderImage;
+
+ private:
+  void CreateWavePanel();
+  void CreateEnergyPanel();
+  void CreateDistributionPanel();
+  void BindEvents();
+
+  RadiusUnitChoice Unit() const;
+  WaveView Wave() { return {*PaintBox2, *WaveImage}; }
+  DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
+
+  std::unique_ptr<SolverState> state_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+
+#include "canvas.h"
+
+namespace ui {
+
+// An off-screen 32-bit colour image with a canvas of its own; white when created or enlarged.
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(int width, int height);
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  // Change one dimension; what fits is kept, new pixels are white.
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
+  const QImage& Image() const { return image_; }
+
+ private:
+  void Resize(int width, int height);
+
+  QImage image_;
+  TCanvas canvas_;
+};
+
+}  // namespace ui

@@ -1,0 +1,15 @@
+#include "button.h"
+
+namespace ui {
+
+TButton::TButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption)
+    : QPushButton(QString::fromStdString(caption), parent) {
+  setGeometry(left, top, width, height);
+  connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::Click() {
+  if (OnClick) OnClick();
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <string>
+
+#include "color.h"
+#include "font.h"
+#include "rect.h"
+
+namespace ui {
+
+class TBitmap;
+
+enum class TPenMode {
+  pmCopy,    // pixels under a line take the pen colour
+  pmNotXor,  // pixels under a line become NOT(pixel XOR pen colour)
+};
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenMode Mode = TPenMode::pmCopy;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Drawing on a 32-bit image with a pen, a brush and a font that persist between calls.
+//
+// Lines are rasterised here, not by QPainter: exactly one pixel wide (or a square of Width
+// pixels per pixel of that line), end point left out, so that a not-xor line drawn twice
+// restores the picture. Everything outside the image is clipped.
+class TCanvas {
+ public:
+  // Draws on `image`, which must outlive the canvas and keep the 32-bit RGB format.
+  explicit TCanvas(QImage& image);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  void MoveTo(int x, int y);
+  // Line from the current position to (x, y) without that end point; (x, y) becomes current.
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return penPos_; }
+
+  // Text in the font colour on an opaque box of the brush colour, top-left corner at (x, y).
+  // The current position stays where it was.
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
+
+  // One pixel; reading outside the image gives white, writing there does nothing.
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+  // Copies `source` as it stands (its sourceRect) into destRect of this canvas.
+  void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
+  // Paints the whole bitmap with its top-left corner at (x, y).
+  void Draw(int x, int y, const TBitmap& bitmap);
+  // Fills the rectangle with the brush colour.
+  void FillRect(const TRect& rect);
+
+  const QImage& Image() const { return *image_; }
+  int Width() const { return image_->width(); }
+  int Height() const { return image_->height(); }
+
+  // Called after every change of the pixels (a surface uses it to schedule its repaint).
+  void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+ private:
+  void Changed() const;
+  void StampLine(int x0, int y0, int x1, int y1);
+
+  QImage* image_;
+  TPoint penPos_;
+  std::function<void()> onChange_;
+};
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include "font.h"
+
+namespace ui {
+
+// Gives a control the font (face, height, weight) and the caption colour of `font`; children
+// without a font of their own inherit both. (Text typed into boxes keeps its own colour.)
+void ApplyFont(QWidget& control, const TFont& font);
+
+// Fills the control's background with `color` (its own, or the one its children show through).
+void ApplyColor(QWidget& control, TColor color);
+
+}  // namespace ui

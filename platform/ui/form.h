@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "color.h"
+#include "font.h"
+
+class QScrollArea;
+
+namespace ui {
+
+// The window. Its controls lie on a client area of fixed size; a window smaller than that
+// shows scroll bars.
+class TForm : public QMainWindow {
+ public:
+  TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font);
+
+  // The parent of the window's top-level controls.
+  QWidget* ClientArea() const;
+
+  // Pointer moves over the client area itself, not over any of its controls.
+  std::function<void(int x, int y)> OnMouseMove;
+
+ private:
+  class ClientWidget;
+  QScrollArea* scroller_;
+  ClientWidget* client_;
+};
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#include "image.h"
+
+#include <QPainter>
+
+namespace ui {
+
+TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+  setGeometry(left, top, width, height);
+}
+
+void TImage::SetPicture(const QImage& picture) {
+  picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  update();
+}
+
+void TImage::SetVisible(bool visible) {
+  visible_ = visible;
+  if (surface_ == nullptr) QWidget::setVisible(visible);
+}
+
+TRect TImage::Bounds() const { return {x(), y(), x() + width(), y() + height()}; }
+
+void TImage::LieOn(TPaintBox& surface) {
+  surface_ = &surface;
+  QWidget::setVisible(false);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "rect.h"
+
+namespace ui {
+
+class TPaintBox;
+
+// A picture shown unscaled from its top-left corner, clipped to the control.
+//
+// A picture lying on a paint box is painted by that surface as part of its background (so that
+// drawings on the surface can cover it); its own widget then stays hidden and Visible only
+// decides whether the surface paints it.
+class TImage : public QWidget {
+ public:
+  TImage(QWidget* parent, int left, int top, int width, int height);
+
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  // The control's place in its parent.
+  TRect Bounds() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  friend class TPaintBox;
+  void LieOn(TPaintBox& surface);
+
+  QImage picture_;
+  bool visible_ = true;
+  TPaintBox* surface_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#include "label.h"
+
+#include "control_font.h"
+
+namespace ui {
+
+TLabel::TLabel(QWidget* parent, int left, int top, const std::string& caption)
+    : QLabel(QString::fromStdString(caption), parent) {
+  move(left, top);
+  adjustSize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  ApplyFont(*this, font);
+  adjustSize();
+}
+
+}  // namespace ui

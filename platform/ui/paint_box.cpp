@@ -1,0 +1,80 @@
+#include "paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
+    : QWidget(parent), picture_(width, height, QImage::Format_RGB32), canvas_(picture_) {
+  setGeometry(left, top, width, height);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.SetOnChange([this] { update(); });
+  PaintBackground();
+}
+
+void TPaintBox::SetBackground(const TShape& shape) {
+  background_ = shape;
+  hasBackground_ = true;
+  PaintBackground();
+}
+
+void TPaintBox::AddPictureOnTop(TImage& image) {
+  image.LieOn(*this);
+  picturesOnTop_.push_back(&image);
+  PaintBackground();
+}
+
+void TPaintBox::SetParentColor(TColor color) { parentColor_ = color; }
+
+void TPaintBox::SetSurfaceFont(const TFont& font) {
+  surfaceFont_ = font;
+  canvas_.Font = font;
+}
+
+void TPaintBox::Refresh() {
+  PaintBackground();
+  canvas_.Font = surfaceFont_;
+  canvas_.Brush.Color = parentColor_;
+}
+
+void TPaintBox::PaintBackground() {
+  picture_.fill(hasBackground_ ? ToPixel(background_.BrushColor) : ToPixel(parentColor_));
+  QPainter painter(&picture_);
+  const QPoint origin = pos();
+  if (hasBackground_) {
+    const QRect shape(background_.Bounds.Left - origin.x(), background_.Bounds.Top - origin.y(),
+                      background_.Bounds.Width(), background_.Bounds.Height());
+    painter.fillRect(shape, QColor::fromRgb(ToPixel(background_.BrushColor)));
+    // The 1-pixel border along the shape's outermost rows and columns.
+    const QColor border = QColor::fromRgb(ToPixel(background_.PenColor));
+    painter.fillRect(QRect(shape.left(), shape.top(), shape.width(), 1), border);
+    painter.fillRect(QRect(shape.left(), shape.bottom(), shape.width(), 1), border);
+    painter.fillRect(QRect(shape.left(), shape.top(), 1, shape.height()), border);
+    painter.fillRect(QRect(shape.right(), shape.top(), 1, shape.height()), border);
+  }
+  for (const TImage* image : picturesOnTop_) {
+    if (!image->Visible()) continue;
+    const QRect place = image->geometry().translated(-origin);
+    painter.setClipRect(place);
+    painter.drawImage(place.topLeft(), image->Picture());
+  }
+  painter.end();
+  update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  for (const TImage* image : picturesOnTop_) {
+    if (image->Visible() && image->geometry().translated(-pos()).contains(point)) return;
+  }
+  if (OnMouseMove) OnMouseMove(point.x(), point.y());
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "canvas.h"
+#include "font.h"
+#include "image.h"
+#include "shape.h"
+
+namespace ui {
+
+// A drawing surface. It keeps its picture in an image of its own size, which the widget shows
+// whenever the window system asks, so covering the window loses nothing. Refresh clears the
+// picture to what lies beneath and on top of the surface: the background shape and the
+// visible pictures lying on it.
+class TPaintBox : public QWidget {
+ public:
+  TPaintBox(QWidget* parent, int left, int top, int width, int height);
+
+  // The shape the surface lies on (its Bounds in the parent's coordinates).
+  void SetBackground(const TShape& shape);
+  // A picture lying on the surface, in front of those added before.
+  void AddPictureOnTop(TImage& image);
+  // The colour of the parent, which Refresh gives the brush.
+  void SetParentColor(TColor color);
+  // The surface's own font, which Refresh gives the canvas.
+  void SetSurfaceFont(const TFont& font);
+
+  // Clears the picture to its background and resets the canvas's font and brush; the pen stays.
+  void Refresh();
+
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
+  const QImage& Picture() const { return picture_; }
+
+  // Pointer moves over the surface, in its pixels; not over a visible picture lying on it.
+  std::function<void(int x, int y)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void PaintBackground();
+
+  QImage picture_;
+  TCanvas canvas_;
+  TShape background_;
+  bool hasBackground_ = false;
+  std::vector<TImage*> picturesOnTop_;
+  TColor parentColor_ = clWhite;
+  TFont surfaceFont_;
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRadioButton>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// A radio button; the buttons of one parent exclude each other.
+//
+// Checking it, by the user or by SetChecked(true), runs OnClick before returning, after the
+// parent's other buttons were unchecked (their handlers do not run); checking the checked
+// button does nothing.
+class TRadioButton : public QRadioButton {
+ public:
+  TRadioButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption);
+
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked) { setChecked(checked); }
+
+  std::function<void()> OnClick;
+};
+
+}  // namespace ui

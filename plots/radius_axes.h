@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/canvas.h"
+
+// The unit chosen for the radius axes: the checked states of the "nm" and "a₀" buttons.
+// Exactly one is checked in the window; each is tested on its own.
+struct RadiusUnitChoice {
+  bool Nanometres = true;
+  bool BohrRadii = false;
+};
+
+// Axis rows: the zero line of the wave function and the base line of the distributions.
+inline constexpr int kWaveAxisRow = 200;
+inline constexpr int kDistributionAxisRow = 280;
+
+// One complete radius axis on the 840×310 surface of the wave function or the distributions:
+// left edge line, axis line, ticks, labels, caption. Each leaves the pen black and 1 pixel
+// wide, the brush white, the font at 12 points and the current position at the lower end of
+// the last tick.
+void DrawWaveAxisNm(ui::TCanvas& canvas);
+void DrawWaveAxisBohr(ui::TCanvas& canvas);
+void DrawDistributionAxisNm(ui::TCanvas& canvas);
+void DrawDistributionAxisBohr(ui::TCanvas& canvas);
+
+// The axes of the chosen unit at `axisRow`: the nm axis if that unit is checked, then the
+// Bohr-radius axis if that one is.
+void DrawChosenRadiusAxis(ui::TCanvas& canvas, RadiusUnitChoice unit, int axisRow);

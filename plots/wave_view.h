@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/paint_box.h"
+#include "radius_axes.h"
+#include "solver/angular_momentum.h"
+#include "solver/energy.h"
+#include "solver/radial_integration.h"
+#include "solver/solver_state.h"
+
+// What a solver run reads from the window: the l buttons, the energy sliders, the axis unit.
+struct WaveRunSettings {
+  LButtonStates LButtons{true, false, false, false, false};
+  EnergySliders Sliders;
+  RadiusUnitChoice Unit;
+};
+
+// The surface of the wave-function plot and the image that keeps its last picture.
+struct WaveView {
+  ui::TPaintBox& PaintBox2;
+  ui::TBitmap& WaveImage;
+};
+
+struct WaveRunResult {
+  std::string EnergyText;  // what the energy box shows
+  RunSummary Summary;
+};
+
+// One solver run with its plot: picks l and its scales, clears the surface, draws the axis,
+// sets the blue 2-pixel pen, computes the energy, integrates while drawing the curve and
+// copies the finished plot into WaveImage.
+WaveRunResult SolveRadialEquation(SolverState& state, const WaveRunSettings& settings, WaveView& view);
