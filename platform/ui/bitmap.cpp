@@ -17,14 +17,17 @@ QImage WhiteImage(int width, int height) {
 
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
-TBitmap::TBitmap(int width, int height) : image_(WhiteImage(width, height)), canvas_(image_) {}
+TBitmap::TBitmap(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)), image_(WhiteImage(width_, height_)), canvas_(image_) {}
 
 void TBitmap::SetWidth(int width) { Resize(width, Height()); }
 
 void TBitmap::SetHeight(int height) { Resize(Width(), height); }
 
 void TBitmap::Resize(int width, int height) {
-  QImage resized = WhiteImage(width, height);
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  QImage resized = WhiteImage(width_, height_);
   if (!image_.isNull() && !resized.isNull()) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);

@@ -14,8 +14,8 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Change one dimension; what fits is kept, new pixels are white.
   void SetWidth(int width);
   void SetHeight(int height);
@@ -27,6 +27,8 @@ class TBitmap {
  private:
   void Resize(int width, int height);
 
+  int width_ = 0;  // kept apart: an image with one side 0 has no size at all
+  int height_ = 0;
   QImage image_;
   TCanvas canvas_;
 };
