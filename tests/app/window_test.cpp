@@ -1,1 +1,162 @@
+// The window's plot controls: places, the solver run and plots through the controls, the
+// redraw and clipboard buttons and the radius read-out.
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "../ui/pixels.h"
+#include "app/unit1.h"
+#include "platform/rtl/format_settings.h"
+
+namespace {
+
+void MoveMouse(QWidget& widget, int x, int y) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+
+QImage ClipboardImage() {
+  return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override { rtl::FormatSettings().DecimalSeparator = ','; }
+  void TearDown() override { rtl::FormatSettings().DecimalSeparator = '.'; }
+  TForm1 form;
+};
+
+TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
+  struct Place {
+    const char* name;
+    QWidget* control;
+    QWidget* parent;
+    QRect geometry;
+  };
+  const Place places[] = {
+      {"Panel10", form.Panel10, form.ClientArea(), {8, 8, 1008, 310}},
+      {"PaintBox2", form.PaintBox2, form.Panel10, {0, 0, 840, 310}},
+      {"Image1", form.Image1, form.Panel10, {64, 8, 191, 23}},
+      {"Panel4", form.Panel4, form.Panel10, {864, 144, 113, 65}},
+      {"RadioButton12", form.RadioButton12, form.Panel4, {8, 32, 49, 17}},
+      {"RadioButton13", form.RadioButton13, form.Panel4, {64, 32, 31, 17}},
+      {"Button13", form.Button13, form.Panel10, {864, 224, 113, 25}},
+      {"Button14", form.Button14, form.Panel10, {864, 264, 113, 25}},
+      {"Panel3", form.Panel3, form.ClientArea(), {8, 324, 1009, 310}},
+      {"Panel11", form.Panel11, form.Panel3, {24, 102, 369, 197}},
+      {"Edit1", form.Edit1, form.Panel11, {211, 13, 142, 22}},
+      {"ScrollBar2", form.ScrollBar2, form.Panel11, {104, 56, 249, 12}},
+      {"ScrollBar5", form.ScrollBar5, form.Panel11, {104, 163, 249, 12}},
+      {"Panel12", form.Panel12, form.Panel3, {400, 102, 185, 197}},
+      {"RadioButton7", form.RadioButton7, form.Panel12, {72, 56, 49, 17}},
+      {"RadioButton11", form.RadioButton11, form.Panel12, {72, 160, 41, 17}},
+      {"Panel9", form.Panel9, form.ClientArea(), {8, 324, 1008, 310}},
+      {"PaintBox3", form.PaintBox3, form.Panel9, {0, 0, 840, 310}},
+      {"Image2", form.Image2, form.Panel9, {64, 4, 302, 31}},
+      {"Image4", form.Image4, form.Panel9, {72, 4, 454, 32}},
+      {"Edit3", form.Edit3, form.Panel9, {888, 144, 33, 22}},
+      {"Button15", form.Button15, form.Panel9, {864, 184, 113, 25}},
+      {"Button16", form.Button16, form.Panel9, {864, 224, 113, 25}},
+      {"Button8", form.Button8, form.Panel9, {864, 264, 113, 25}},
+  };
+  for (const Place& place : places) {
+    EXPECT_EQ(place.control->parentWidget(), place.parent) << place.name;
+    EXPECT_EQ(place.control->geometry(), place.geometry) << place.name;
+  }
+  EXPECT_EQ(form.Label18->pos(), QPoint(864, 144));
+  EXPECT_EQ(form.windowTitle(), "Velmorat");
+}
+
+TEST_F(WindowTest, StartsWithTheStoredControlStates) {
+  EXPECT_TRUE(form.Panel9->isHidden());
+  EXPECT_TRUE(form.RadioButton12->Checked());
+  EXPECT_FALSE(form.RadioButton13->Checked());
+  EXPECT_TRUE(form.RadioButton7->Checked());
+  EXPECT_EQ(form.ScrollBar2->Position(), 140);
+  EXPECT_EQ(form.ScrollBar2->minimum(), 5);
+  EXPECT_EQ(form.ScrollBar2->maximum(), 150);
+  EXPECT_EQ(form.ScrollBar3->Position(), 0);
+  EXPECT_EQ(form.Edit1->Text(), "");
+  EXPECT_EQ(form.Edit2->Text(), " 0");
+  EXPECT_EQ(form.Edit3->Text(), "");
+  EXPECT_FALSE(form.Image2->Visible());
+  EXPECT_FALSE(form.Image4->Visible());
+  for (ui::TBitmap* image : {form.WaveImage.get(), form.DistributionImage.get()}) {
+    EXPECT_EQ(image->Image().size(), QSize(840, 310));
+    EXPECT_TRUE(InkOf(image->Image()).empty());
+  }
+  for (ui::TBitmap* image : {form.OrbitalViewImage.get(), form.OrbitalRenderImage.get()}) {
+    EXPECT_EQ(image->Image().size(), QSize(640, 640));
+  }
+  EXPECT_EQ(form.State().ZoomFactor, 1.0);
+  EXPECT_GT(form.State().TwoMOverHbarSq, 0);
+}
+
+TEST_F(WindowTest, SolverRunReadsTheControlsAndShowsTheEnergy) {
+  form.ScrollBar2->SetPosition(34);
+  form.ScrollBar3->SetPosition(1);
+  form.ScrollBar4->SetPosition(47);
+  form.RadioButton8->SetChecked(true);
+  form.SolveRadialEquation();
+  EXPECT_EQ(form.Edit1->Text(), " -3,4014700 eV");
+  EXPECT_EQ(form.State().AngularMomentumL, 1);
+  EXPECT_EQ(form.WaveImage->Image(), form.PaintBox2->Picture());
+  EXPECT_EQ(ColorAt(form.PaintBox2->Picture(), 0, 100), ui::clBlue);  // l = 1 paints the left edge
+}
+
+TEST_F(WindowTest, WaveButtonsRedrawAndCopyTheStoredPlot) {
+  form.SolveRadialEquation();
+  const QImage stored = form.WaveImage->Image();
+  form.PaintBox2->Refresh();
+  form.Button14->Click();
+  EXPECT_EQ(ClipboardImage(), stored);
+  form.Button13->Click();
+  EXPECT_EQ(form.PaintBox2->Picture(), stored);
+}
+
+TEST_F(WindowTest, DistributionButtonsRedrawAndCopyTheStoredPlot) {
+  form.Button16->Click();
+  EXPECT_TRUE(InkOf(ClipboardImage()).empty());  // white before the first plot
+  form.SolveRadialEquation();
+  form.Panel9->show();
+  form.PlotDensityDistribution();
+  EXPECT_EQ(form.State().DensityNorm, 4250);
+  const QImage stored = form.DistributionImage->Image();
+  EXPECT_FALSE(PixelsOf(stored, ui::clGreen).empty());
+  form.PaintBox3->Refresh();
+  form.Button16->Click();
+  EXPECT_EQ(ClipboardImage(), stored);
+  form.Button15->Click();
+  EXPECT_EQ(form.PaintBox3->Picture(), stored);
+  form.PlotRadialDistribution();
+  EXPECT_FALSE(PixelsOf(form.DistributionImage->Image(), ui::clRed).empty());
+}
+
+TEST_F(WindowTest, ReadoutFollowsThePointerOverThePlotOnly) {
+  form.SolveRadialEquation();
+  form.Panel9->show();
+  form.PlotRadialDistribution();
+  MoveMouse(*form.PaintBox3, 125, 200);
+  EXPECT_EQ(form.Edit3->Text(), "0,50");
+  form.RadioButton13->SetChecked(true);
+  MoveMouse(*form.PaintBox3, 839, 10);
+  EXPECT_EQ(form.Edit3->Text(), "63,4");
+  MoveMouse(*form.PaintBox3, 200, 20);  // over the heading picture: unchanged
+  EXPECT_EQ(form.Edit3->Text(), "63,4");
+  MoveMouse(*form.Panel9, 900, 200);    // over Button15: unchanged
+  EXPECT_EQ(form.Edit3->Text(), "63,4");
+
+  QWidget* blanking[] = {form.Panel9, form.Panel10, form.PaintBox2, form.ClientArea()};
+  const QPoint points[] = {{950, 50}, {950, 50}, {400, 100}, {1020, 700}};
+  for (int i = 0; i < 4; ++i) {
+    form.Edit3->SetText("0,00");
+    MoveMouse(*blanking[i], points[i].x(), points[i].y());
+    EXPECT_EQ(form.Edit3->Text(), "       ") << i;
+  }
+}
+
+}  // namespace

@@ -1,1 +1,30 @@
+// The radius under the pointer, in the unit of the axes.
 #include <gtest/gtest.h>
+
+#include "platform/rtl/format_settings.h"
+#include "plots/radius_readout.h"
+
+namespace {
+
+TEST(RadiusReadoutTest, ShowsTheRadiusOfTheColumnInTheChosenUnit) {
+  rtl::FormatSettings().DecimalSeparator = ',';
+  struct Case {
+    int x;
+    const char* nm;
+    const char* bohr;
+  };
+  for (const Case c : {Case{0, "0,00", "0,0"}, Case{125, "0,50", "9,4"}, Case{839, "3,36", "63,4"},
+                       Case{1, "0,00", "0,1"}, Case{-125, "-0,50", "-9,4"}, Case{1200, "4,80", "90,7"}}) {
+    EXPECT_EQ(RadiusReadout(c.x, {true, false}), c.nm) << c.x;
+    EXPECT_EQ(RadiusReadout(c.x, {false, true}), c.bohr) << c.x;
+  }
+  rtl::FormatSettings().DecimalSeparator = '.';
+  EXPECT_EQ(RadiusReadout(839, {true, false}), "3.36");
+}
+
+TEST(RadiusReadoutTest, WithNoUnitChosenTheBoxKeepsItsText) {
+  EXPECT_FALSE(RadiusReadout(100, {false, false}).has_value());
+  EXPECT_EQ(std::string(kBlankReadout), "       ");
+}
+
+}  // namespace
