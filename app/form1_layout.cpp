@@ -31,9 +31,19 @@ void SetEditLook(ui::TEdit& edit, ui::TColor background, const TFont& font, bool
   edit.setFrame(frame);
 }
 
+// An 840×310 plot surface at the top-left of its panel, on a white shape with a black border.
+ui::TPaintBox* NewPlotSurface(ui::TPanel& panel) {
+  auto* surface = new ui::TPaintBox(&panel, 0, 0, 840, 310);
+  surface->SetBackground({{0, 0, 840, 310}, ui::clBlack});
+  surface->SetParentColor(panel.Color());
+  surface->SetSurfaceFont(kFormFont);
+  return surface;
+}
+
 }  // namespace
 
-TForm1::TForm1() : ui::TForm("Velmorat", 1025, 721, kFormColor, kFormFont), state_(std::make_unique<SolverState>()) {
+TForm1::TForm1()
+    : ui::TForm("Velmorat", 1025, 721, kFormColor, kFormFont), state_(std::make_unique<SolverState>()) {
   CreateWavePanel();
   CreateEnergyPanel();
   CreateDistributionPanel();
@@ -43,10 +53,7 @@ TForm1::TForm1() : ui::TForm("Velmorat", 1025, 721, kFormColor, kFormFont), stat
 
 void TForm1::CreateWavePanel() {
   Panel10 = new ui::TPanel(ClientArea(), 8, 8, 1008, 310, kPanelColor);
-  PaintBox2 = new ui::TPaintBox(Panel10, 0, 0, 840, 310);
-  PaintBox2->SetBackground({{0, 0, 840, 310}, ui::clBlack});
-  PaintBox2->SetParentColor(kPanelColor);
-  PaintBox2->SetSurfaceFont(kFormFont);
+  PaintBox2 = NewPlotSurface(*Panel10);
   Image1 = new ui::TImage(Panel10, 64, 8, 191, 23);
   Image1->SetPicture(WaveHeadingPicture());
   PaintBox2->AddPictureOnTop(*Image1);
@@ -105,10 +112,7 @@ void TForm1::CreateEnergyPanel() {
 
 void TForm1::CreateDistributionPanel() {
   Panel9 = new ui::TPanel(ClientArea(), 8, 324, 1008, 310, kPanelColor);
-  PaintBox3 = new ui::TPaintBox(Panel9, 0, 0, 840, 310);
-  PaintBox3->SetBackground({{0, 0, 840, 310}, ui::clBlack});
-  PaintBox3->SetParentColor(kPanelColor);
-  PaintBox3->SetSurfaceFont(kFormFont);
+  PaintBox3 = NewPlotSurface(*Panel9);
   PaintBox3->setCursor(Qt::CrossCursor);
   Image2 = new ui::TImage(Panel9, 64, 4, 302, 31);
   Image2->SetPicture(DensityHeadingPicture());

@@ -4,23 +4,27 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
-QFont WordFont(int pixelSize) {
+QFont PictureFont(const QStringList& families, QFont::StyleHint hint, int pixelSize) {
   QFont font;
-  font.setFamilies({"Liberation Sans", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
+  font.setFamilies(families);
+  font.setStyleHint(hint);
   font.setPixelSize(pixelSize);
+  return font;
+}
+
+// Words in a bold sans-serif face, formulas in an italic serif face.
+QFont WordFont(int pixelSize) {
+  QFont font = PictureFont({"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, pixelSize);
   font.setBold(true);
   return font;
 }
 
 QFont FormulaFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({"Liberation Serif", "DejaVu Serif"});
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(pixelSize);
+  QFont font = PictureFont({"Liberation Serif", "DejaVu Serif"}, QFont::Serif, pixelSize);
   font.setItalic(true);
   return font;
 }

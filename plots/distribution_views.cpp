@@ -14,8 +14,8 @@ constexpr int kMaxHeight = 200;  // RadialProbMax stands this many rows above th
 // A row 280 − h as a canvas coordinate; heights beyond any screen are kept far outside it.
 int RowAbove(std::int64_t height) {
   const std::int64_t row = kDistributionAxisRow - height;
-  return static_cast<int>(std::clamp<std::int64_t>(row, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(row, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Clears the surface with the chosen heading visible, draws the axis, sets the 2-pixel pen
@@ -31,7 +31,9 @@ ui::TCanvas& BeginDistribution(DistributionView& view, RadiusUnitChoice unit, ui
 }
 
 // The run's last column, kept within the arrays whatever the record holds.
-std::int32_t LastReadColumn(const SolverState& state) { return std::min(state.LastColumn, kSampleColumns - 1); }
+std::int32_t LastReadColumn(const SolverState& state) {
+  return std::min(state.LastColumn, kSampleColumns - 1);
+}
 
 void StoreDistribution(DistributionView& view) {
   view.DistributionImage.Canvas().CopyRect(PlotRect, view.PaintBox3.Canvas(), PlotRect);
@@ -68,7 +70,7 @@ void PlotDensityDistribution(SolverState& state, std::int32_t scrollBar2Position
   view.Image4.SetVisible(false);
   ui::TCanvas& canvas = BeginDistribution(view, unit, ui::clGreen);
   for (std::int32_t i = 0; i <= LastReadColumn(state); ++i) {
-    canvas.LineTo(i,  RowAbove(DensityHeight(state.DensityColumns[i], state.DensityNorm)));
+    canvas.LineTo(i, RowAbove(DensityHeight(state.DensityColumns[i], state.DensityNorm)));
   }
   StoreDistribution(view);
 }

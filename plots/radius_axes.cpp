@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kPlotWidth = 840;
 constexpr int kPlotHeight = 310;
-constexpr int kTickReach = 6;       // ticks run from 6 rows above the axis to 5 below
-constexpr int kLabelDrop = 4;       // labels start 4 rows below the axis
+constexpr int kTickReach = 6;  // ticks run from 6 rows above the axis to 5 below
+constexpr int kLabelDrop = 4;  // labels start 4 rows below the axis
 constexpr int kCaptionLeft = 760;
-constexpr int kCaptionRise = 25;    // captions start 25 rows above the axis
+constexpr int kCaptionRise = 25;  // captions start 25 rows above the axis
 
 void BeginAxis(ui::TCanvas& canvas, int axisRow) {
   canvas.Pen.Color = ui::clBlack;
@@ -46,7 +46,8 @@ void DrawAxisBohr(ui::TCanvas& canvas, int axisRow) {
   BeginAxis(canvas, axisRow);
   const auto tickColumn = [](int i) { return rtl::RoundInt32(static_cast<rtl::Extended>(i) * 66.147L); };
   for (int i = 1; i <= 12; ++i) Tick(canvas, tickColumn(i), axisRow);
-  for (int i = 1; i <= 12; ++i) canvas.TextOut(tickColumn(i) - 10, axisRow + kLabelDrop, rtl::IntToStr(5 * i));
+  for (int i = 1; i <= 12; ++i)
+    canvas.TextOut(tickColumn(i) - 10, axisRow + kLabelDrop, rtl::IntToStr(5 * i));
   canvas.TextOut(kCaptionLeft, axisRow - kCaptionRise, " r in a0");
 }
 

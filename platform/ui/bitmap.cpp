@@ -18,7 +18,10 @@ QImage WhiteImage(int width, int height) {
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)), image_(WhiteImage(width_, height_)), canvas_(image_) {}
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      image_(WhiteImage(width_, height_)),
+      canvas_(image_) {}
 
 void TBitmap::SetWidth(int width) { Resize(width, Height()); }
 

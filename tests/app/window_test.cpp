@@ -147,7 +147,7 @@ TEST_F(WindowTest, ReadoutFollowsThePointerOverThePlotOnly) {
   EXPECT_EQ(form.Edit3->Text(), "63,4");
   MoveMouse(*form.PaintBox3, 200, 20);  // over the heading picture: unchanged
   EXPECT_EQ(form.Edit3->Text(), "63,4");
-  MoveMouse(*form.Panel9, 900, 200);    // over Button15: unchanged
+  MoveMouse(*form.Panel9, 900, 200);  // over Button15: unchanged
   EXPECT_EQ(form.Edit3->Text(), "63,4");
 
   QWidget* blanking[] = {form.Panel9, form.Panel10, form.PaintBox2, form.ClientArea()};

@@ -68,8 +68,9 @@ TEST(RadialDistributionTest, HeightsAreScaledToTheMaximumAndRounded) {
     std::int32_t column, max;
     std::int64_t height;
   };
-  for (const Case c : {Case{1000, 1000, 200}, Case{0, 1000, 0}, Case{5, 8, 125}, Case{3, 400, 2},
-                       Case{1, 400, 0}, Case{2147483647, 2147483647, 200}, Case{1073741824, 2147483647, 100}}) {
+  for (const Case c :
+       {Case{1000, 1000, 200}, Case{0, 1000, 0}, Case{5, 8, 125}, Case{3, 400, 2}, Case{1, 400, 0},
+        Case{2147483647, 2147483647, 200}, Case{1073741824, 2147483647, 100}}) {
     EXPECT_EQ(RadialProbHeight(c.column, c.max), c.height) << c.column << "/" << c.max;
   }
   // 200·3/240 = 2.5: a half goes to the even neighbour.

@@ -1,4 +1,6 @@
 // The four radius axes, pixel by pixel.
+#include "plots/radius_axes.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "../ui/pixels.h"
 #include "platform/rtl/format_settings.h"
 #include "plot_surfaces.h"
-#include "plots/radius_axes.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::vector<AxisCase> AxisCases() {
   const std::vector<Label> nm = {{113, "0,5"}, {238, "1,0"}, {363, "1,5"},
                                  {488, "2,0"}, {613, "2,5"}, {738, "3,0"}};
   std::vector<Label> bohr;
-  for (int i = 1; i <= 12; ++i) bohr.push_back({*std::next(kBohrTicks.begin(), i - 1) - 10, std::to_string(5 * i)});
+  for (int i = 1; i <= 12; ++i)
+    bohr.push_back({*std::next(kBohrTicks.begin(), i - 1) - 10, std::to_string(5 * i)});
   return {
       {"wave nm", DrawWaveAxisNm, 200, kNmTicks, nm, " r in nm"},
       {"wave Bohr", DrawWaveAxisBohr, 200, kBohrTicks, bohr, " r in a0"},
@@ -76,8 +78,10 @@ TEST_F(RadiusAxisTest, LinesAndTicksStandInTheirColumns) {
     ui::TBitmap plot(840, 310);
     const QImage picture = DrawAxis(axis, plot);
     const int y = axis.row;
-    for (int x = 0; x < 840; ++x) ASSERT_EQ(ColorAt(picture, x, y), ui::clBlack) << axis.name << " axis " << x;
-    for (int row = 0; row < 310; ++row) ASSERT_EQ(ColorAt(picture, 0, row), ui::clBlack) << axis.name << " edge";
+    for (int x = 0; x < 840; ++x)
+      ASSERT_EQ(ColorAt(picture, x, y), ui::clBlack) << axis.name << " axis " << x;
+    for (int row = 0; row < 310; ++row)
+      ASSERT_EQ(ColorAt(picture, 0, row), ui::clBlack) << axis.name << " edge";
     // Above the axis line the ticks reach 6 rows up; the labels start only below it.
     for (int row : {y - 7, y - 6, y - 1, y + 1, y + 3}) {
       std::set<int> black;

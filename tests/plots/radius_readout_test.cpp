@@ -1,8 +1,9 @@
 // The radius under the pointer, in the unit of the axes.
+#include "plots/radius_readout.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/rtl/format_settings.h"
-#include "plots/radius_readout.h"
 
 namespace {
 

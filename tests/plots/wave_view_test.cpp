@@ -66,9 +66,9 @@ TEST(WaveViewTest, StoresTheFinishedPlotWithHeadingAndAxis) {
   auto state = FreshState();
   SolveRadialEquation(*state, Settings(0), surfaces.view);
   EXPECT_EQ(surfaces.WaveImage.Image(), surfaces.PaintBox2->Picture());
-  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 64, 8), ui::RGB(200, 200, 255));   // heading
-  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 500, 200), ui::clBlack);           // axis line
-  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 839, 100), ui::clBlack);           // border
+  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 64, 8), ui::RGB(200, 200, 255));  // heading
+  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 500, 200), ui::clBlack);          // axis line
+  EXPECT_EQ(ColorAt(surfaces.WaveImage.Image(), 839, 100), ui::clBlack);          // border
   // The view after the run: the surface's pen stays blue and 2 wide.
   EXPECT_EQ(surfaces.PaintBox2->Canvas().Pen.Color, ui::clBlue);
   EXPECT_EQ(surfaces.PaintBox2->Canvas().Pen.Width, 2);

@@ -105,7 +105,8 @@ TEST_F(LineTest, NotXorInvertsUnderABlackPenAndTwiceRestoresThePicture) {
   for (int width : {1, 2, 3}) {
     canvas.Pen.Width = width;
     for (int n = 0; n < 50; ++n) {
-      const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
+      const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random),
+                y1 = coordinate(random);
       canvas.MoveTo(x0, y0);
       canvas.LineTo(x1, y1);
       if (width == 1 && (x0 != x1 || y0 != y1) && x0 >= 0 && x0 < 20 && y0 >= 0 && y0 < 20) {

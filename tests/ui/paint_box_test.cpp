@@ -1,4 +1,6 @@
 // A paint surface: its background, the pictures lying on it, Refresh and its mouse moves.
+#include "platform/ui/paint_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <optional>
 
 #include "pixels.h"
-#include "platform/ui/paint_box.h"
 
 namespace {
 

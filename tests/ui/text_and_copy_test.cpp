@@ -16,7 +16,8 @@ TEST(FontTest, SizeInPointsAndHeightInPixelsAt96Dpi) {
     int height;
     int points;
   };
-  for (const Case c : {Case{-11, 8}, Case{-13, 10}, Case{-16, 12}, Case{-19, 14}, Case{-21, 16}, Case{-24, 18}}) {
+  for (const Case c :
+       {Case{-11, 8}, Case{-13, 10}, Case{-16, 12}, Case{-19, 14}, Case{-21, 16}, Case{-24, 18}}) {
     ui::TFont font;
     font.Height = c.height;
     EXPECT_EQ(font.Size(), c.points) << c.height;
