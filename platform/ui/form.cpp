@@ -24,10 +24,12 @@ class TForm::ClientWidget : public QWidget {
 TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font)
     : scroller_(new QScrollArea(this)), client_(new ClientWidget(*this)) {
   setWindowTitle(QString::fromStdString(caption));
-  client_->setFixedSize(clientWidth, clientHeight);
+  // At least the size of its controls, else the window's whole inside.
+  client_->setMinimumSize(clientWidth, clientHeight);
   ApplyColor(*client_, color);
   ApplyFont(*client_, font);
   scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);
   scroller_->setWidget(client_);
   ApplyColor(*scroller_->viewport(), color);
   setCentralWidget(scroller_);

@@ -11,8 +11,8 @@ class QScrollArea;
 
 namespace ui {
 
-// The window. Its controls lie on a client area of fixed size; a window smaller than that
-// shows scroll bars.
+// The window. Its controls lie on a client area that fills the window; a window smaller than
+// the controls need shows scroll bars.
 class TForm : public QMainWindow {
  public:
   TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font);

@@ -71,8 +71,10 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
+  // While a button is held the surface has the mouse and hears every move, wherever it goes.
+  const bool captured = event->buttons() != Qt::NoButton;
   for (const TImage* image : picturesOnTop_) {
-    if (image->Visible() && image->geometry().translated(-pos()).contains(point)) return;
+    if (!captured && image->Visible() && image->geometry().translated(-pos()).contains(point)) return;
   }
   if (OnMouseMove) OnMouseMove(point.x(), point.y());
 }

@@ -36,7 +36,8 @@ class TPaintBox : public QWidget {
   const TCanvas& Canvas() const { return canvas_; }
   const QImage& Picture() const { return picture_; }
 
-  // Pointer moves over the surface, in its pixels; not over a visible picture lying on it.
+  // Pointer moves over the surface, in its pixels; not over a visible picture lying on it,
+  // unless a mouse button is held (then anywhere, also outside the surface).
   std::function<void(int x, int y)> OnMouseMove;
 
  protected:

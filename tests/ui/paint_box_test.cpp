@@ -18,9 +18,9 @@ QImage Heading(int width, int height) {
   return picture;
 }
 
-void MoveMouse(QWidget& widget, int x, int y) {
-  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
+void MoveMouse(QWidget& widget, int x, int y, Qt::MouseButtons held = Qt::NoButton) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -114,6 +114,11 @@ TEST_F(PaintBoxTest, ReportsMouseMovesExceptOverAVisibleHeading) {
   reported.reset();
   MoveMouse(*surface, 12, 4);  // over the heading
   EXPECT_FALSE(reported.has_value());
+  MoveMouse(*surface, 12, 4, Qt::LeftButton);  // dragging: every move counts
+  EXPECT_EQ(reported, std::make_pair(12, 4));
+  MoveMouse(*surface, -30, 4, Qt::LeftButton);
+  EXPECT_EQ(reported, std::make_pair(-30, 4));
+  reported.reset();
   heading->SetVisible(false);
   MoveMouse(*surface, 12, 4);
   EXPECT_EQ(reported, std::make_pair(12, 4));
