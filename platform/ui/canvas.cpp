@@ -134,12 +134,4 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   Changed();
 }
 
-void TCanvas::FillRect(const TRect& rect) {
-  QPainter painter(image_);
-  painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
-                   QColor::fromRgb(ToPixel(Brush.Color)));
-  painter.end();
-  Changed();
-}
-
 }  // namespace ui

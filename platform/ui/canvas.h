@@ -68,12 +68,6 @@ class TCanvas {
   void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
   // Paints the whole bitmap with its top-left corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
-  // Fills the rectangle with the brush colour.
-  void FillRect(const TRect& rect);
-
-  const QImage& Image() const { return *image_; }
-  int Width() const { return image_->width(); }
-  int Height() const { return image_->height(); }
 
   // Called after every change of the pixels (a surface uses it to schedule its repaint).
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }

@@ -18,8 +18,6 @@ void TImage::SetVisible(bool visible) {
   if (surface_ == nullptr) QWidget::setVisible(visible);
 }
 
-TRect TImage::Bounds() const { return {x(), y(), x() + width(), y() + height()}; }
-
 void TImage::LieOn(TPaintBox& surface) {
   surface_ = &surface;
   QWidget::setVisible(false);

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "rect.h"
-
 namespace ui {
 
 class TPaintBox;
@@ -23,9 +21,6 @@ class TImage : public QWidget {
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-
-  // The control's place in its parent.
-  TRect Bounds() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

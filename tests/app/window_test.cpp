@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 
+#include "../ui/mouse.h"
 #include "../ui/pixels.h"
 #include "app/unit1.h"
 #include "platform/rtl/format_settings.h"
 
 namespace {
-
-void MoveMouse(QWidget& widget, int x, int y) {
-  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&widget, &event);
-}
 
 QImage ClipboardImage() {
   return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWidget>
 #include <optional>
 
+#include "mouse.h"
 #include "pixels.h"
 
 namespace {
@@ -16,12 +15,6 @@ QImage Heading(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(ui::ToPixel(ui::clRed));
   return picture;
-}
-
-void MoveMouse(QWidget& widget, int x, int y, Qt::MouseButtons held = Qt::NoButton) {
-  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(&widget, &event);
 }
 
 // A 40×30 surface at (10, 5) on a 40×30 shape at (10, 5) with a green border, and a 6×4

@@ -68,8 +68,7 @@ TEST(CopyTest, CopyRectAndDrawCopyPixelsExactly) {
   source.Canvas().SetPixel(29, 0, ui::RGB(1, 2, 3));
 
   ui::TBitmap copy(30, 20);
-  copy.Canvas().Brush.Color = ui::clGreen;
-  copy.Canvas().FillRect({0, 0, 30, 20});
+  copy.Canvas().SetPixel(3, 17, ui::clGreen);
   copy.Canvas().CopyRect({0, 0, 30, 20}, source.Canvas(), {0, 0, 30, 20});
   EXPECT_EQ(copy.Image(), source.Image());
 
