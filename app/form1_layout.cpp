@@ -2,7 +2,7 @@
 #include <QPalette>
 
 #include "pictures.h"
-#include "platform/ui/control_font.h"
+#include "platform/ui/control_look.h"
 #include "unit1.h"
 
 namespace {

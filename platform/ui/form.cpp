@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "control_font.h"
+#include "control_look.h"
 
 namespace ui {
 
@@ -22,19 +22,18 @@ class TForm::ClientWidget : public QWidget {
 };
 
 TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font)
-    : scroller_(new QScrollArea(this)), client_(new ClientWidget(*this)) {
+    : client_(new ClientWidget(*this)) {
   setWindowTitle(QString::fromStdString(caption));
   // At least the size of its controls, else the window's whole inside.
   client_->setMinimumSize(clientWidth, clientHeight);
   ApplyColor(*client_, color);
   ApplyFont(*client_, font);
-  scroller_->setFrameShape(QFrame::NoFrame);
-  scroller_->setWidgetResizable(true);
-  scroller_->setWidget(client_);
-  ApplyColor(*scroller_->viewport(), color);
-  setCentralWidget(scroller_);
+  auto* scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(client_);
+  ApplyColor(*scroller->viewport(), color);
+  setCentralWidget(scroller);
 }
-
-QWidget* TForm::ClientArea() const { return client_; }
 
 }  // namespace ui

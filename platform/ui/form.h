@@ -7,8 +7,6 @@
 #include "color.h"
 #include "font.h"
 
-class QScrollArea;
-
 namespace ui {
 
 // The window. Its controls lie on a client area that fills the window; a window smaller than
@@ -18,15 +16,14 @@ class TForm : public QMainWindow {
   TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font);
 
   // The parent of the window's top-level controls.
-  QWidget* ClientArea() const;
+  QWidget* ClientArea() const { return client_; }
 
   // Pointer moves over the client area itself, not over any of its controls.
   std::function<void(int x, int y)> OnMouseMove;
 
  private:
   class ClientWidget;
-  QScrollArea* scroller_;
-  ClientWidget* client_;
+  QWidget* client_;
 };
 
 }  // namespace ui

@@ -15,11 +15,11 @@ void TImage::SetPicture(const QImage& picture) {
 
 void TImage::SetVisible(bool visible) {
   visible_ = visible;
-  if (surface_ == nullptr) QWidget::setVisible(visible);
+  if (!liesOnSurface_) QWidget::setVisible(visible);
 }
 
-void TImage::LieOn(TPaintBox& surface) {
-  surface_ = &surface;
+void TImage::LieOnSurface() {
+  liesOnSurface_ = true;
   QWidget::setVisible(false);
 }
 

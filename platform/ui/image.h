@@ -5,8 +5,6 @@
 
 namespace ui {
 
-class TPaintBox;
-
 // A picture shown unscaled from its top-left corner, clipped to the control.
 //
 // A picture lying on a paint box is painted by that surface as part of its background (so that
@@ -27,11 +25,11 @@ class TImage : public QWidget {
 
  private:
   friend class TPaintBox;
-  void LieOn(TPaintBox& surface);
+  void LieOnSurface();
 
   QImage picture_;
   bool visible_ = true;
-  TPaintBox* surface_ = nullptr;
+  bool liesOnSurface_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "control_font.h"
+#include "control_look.h"
 
 namespace ui {
 

@@ -21,12 +21,15 @@ void TPaintBox::SetBackground(const TShape& shape) {
 }
 
 void TPaintBox::AddPictureOnTop(TImage& image) {
-  image.LieOn(*this);
+  image.LieOnSurface();
   picturesOnTop_.push_back(&image);
   PaintBackground();
 }
 
-void TPaintBox::SetParentColor(TColor color) { parentColor_ = color; }
+void TPaintBox::SetParentColor(TColor color) {
+  parentColor_ = color;
+  PaintBackground();
+}
 
 void TPaintBox::SetSurfaceFont(const TFont& font) {
   surfaceFont_ = font;
@@ -40,12 +43,12 @@ void TPaintBox::Refresh() {
 }
 
 void TPaintBox::PaintBackground() {
-  picture_.fill(hasBackground_ ? ToPixel(background_.BrushColor) : ToPixel(parentColor_));
+  // The parent shows wherever the shape does not reach.
+  picture_.fill(ToPixel(parentColor_));
   QPainter painter(&picture_);
-  const QPoint origin = pos();
   if (hasBackground_) {
-    const QRect shape(background_.Bounds.Left - origin.x(), background_.Bounds.Top - origin.y(),
-                      background_.Bounds.Width(), background_.Bounds.Height());
+    const QRect shape(background_.Bounds.Left - x(), background_.Bounds.Top - y(), background_.Bounds.Width(),
+                      background_.Bounds.Height());
     painter.fillRect(shape, QColor::fromRgb(ToPixel(background_.BrushColor)));
     // The 1-pixel border along the shape's outermost rows and columns.
     const QColor border = QColor::fromRgb(ToPixel(background_.PenColor));
@@ -56,13 +59,15 @@ void TPaintBox::PaintBackground() {
   }
   for (const TImage* image : picturesOnTop_) {
     if (!image->Visible()) continue;
-    const QRect place = image->geometry().translated(-origin);
+    const QRect place = PlaceOf(*image);
     painter.setClipRect(place);
     painter.drawImage(place.topLeft(), image->Picture());
   }
   painter.end();
   update();
 }
+
+QRect TPaintBox::PlaceOf(const TImage& image) const { return image.geometry().translated(-pos()); }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -74,7 +79,7 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   // While a button is held the surface has the mouse and hears every move, wherever it goes.
   const bool captured = event->buttons() != Qt::NoButton;
   for (const TImage* image : picturesOnTop_) {
-    if (!captured && image->Visible() && image->geometry().translated(-pos()).contains(point)) return;
+    if (!captured && image->Visible() && PlaceOf(*image).contains(point)) return;
   }
   if (OnMouseMove) OnMouseMove(point.x(), point.y());
 }

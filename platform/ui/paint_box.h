@@ -46,6 +46,8 @@ class TPaintBox : public QWidget {
 
  private:
   void PaintBackground();
+  // Where a picture lying on the surface stands, in the surface's pixels.
+  QRect PlaceOf(const TImage& image) const;
 
   QImage picture_;
   TCanvas canvas_;

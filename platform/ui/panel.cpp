@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "control_font.h"
+#include "control_look.h"
 
 namespace ui {
 

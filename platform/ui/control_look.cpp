@@ -1,4 +1,4 @@
-#include "control_font.h"
+#include "control_look.h"
 
 #include <QPalette>
 
