@@ -1,0 +1,25 @@
+#include "grey_value.h"
+
+#include <algorithm>
+
+#include "platform/rtl/round.h"
+
+using rtl::Extended;
+
+Extended DensitySampleFactor(std::int32_t densityNorm, std::int32_t sample) {
+  return static_cast<Extended>(255) / densityNorm * 0.8L * sample;
+}
+
+Extended RadialSampleFactor(std::int32_t radialProbMax, std::int32_t sample) {
+  if (radialProbMax <= 0) return 0;
+  const std::int32_t inRange = std::clamp(sample, 0, radialProbMax);
+  return static_cast<Extended>(255) / radialProbMax * 0.8L * inRange;
+}
+
+double RadialWeight(std::int32_t l) { return static_cast<double>(l * 0.275L + 1); }
+
+std::uint8_t GreyOf(Extended q) {
+  // The 64-bit rounding: a q beyond the 32-bit range stays large instead of wrapping.
+  const std::int64_t grey = 255 - rtl::Round(q);
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(grey, 1, 255));
+}

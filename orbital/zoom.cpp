@@ -1,0 +1,9 @@
+#include "zoom.h"
+
+#include <cstddef>
+
+void ApplyZoomSelection(SolverState& state, const ZoomButtons& checked) {
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    if (checked[i]) state.ZoomFactor = kZoomFactors[i];
+  }
+}
