@@ -47,6 +47,7 @@ TForm1::TForm1()
   CreateWavePanel();
   CreateEnergyPanel();
   CreateDistributionPanel();
+  CreateOrbitalPanel();
   BindEvents();
   FormCreate();
 }
@@ -134,6 +135,75 @@ void TForm1::CreateDistributionPanel() {
   Panel9->setVisible(false);
 }
 
+void TForm1::CreateOrbitalPanel() {
+  Panel1 = new ui::TPanel(ClientArea(), 8, 8, 1009, 705, kPanelColor);
+  PaintBox1 = new ui::TPaintBox(Panel1, 32, 32, 640, 640);
+  PaintBox1->SetBackground({{32, 32, 672, 672}, RGB(0, 33, 66)});  // Shape2
+  PaintBox1->SetParentColor(Panel1->Color());
+  PaintBox1->SetSurfaceFont(kFormFont);
+  PaintBox1->Refresh();
+  // Picture holders only: the composition copies their whole 436×31 pictures.
+  Image6 = new ui::TImage(Panel1, 33, 33, 259, 28);
+  Image6->SetPicture(OrbitalDensityHeadingPicture());
+  Image6->SetVisible(false);
+  Image7 = new ui::TImage(Panel1, 33, 33, 436, 31);
+  Image7->SetPicture(OrbitalRadialHeadingPicture());
+  Image7->SetVisible(false);
+
+  Button9 = new ui::TButton(Panel1, 728, 640, 233, 25, "Schließen");
+  const TFont boxFont = Font(-13, true, ui::clWhite);
+  Panel7 = new ui::TPanel(Panel1, 728, 152, 233, 133, kBoxColor);
+  Panel7->SetFont(boxFont);
+  Label3 = new ui::TLabel(Panel7, 16, 16, "Radiale");
+  Label8 = new ui::TLabel(Panel7, 16, 36, "Aufenthaltswahrscheinlichkeit");
+  SpeedButton2 = new ui::TSpeedButton(Panel7, 28, 68, 177, 41);
+  SpeedButton2->SetGlyph(RadialGlyph());
+  Panel8 = new ui::TPanel(Panel1, 728, 32, 233, 105, kBoxColor);
+  Panel8->SetFont(boxFont);
+  Label7 = new ui::TLabel(Panel8, 24, 16, "Wahrscheinlichkeitsdichte");
+  SpeedButton1 = new ui::TSpeedButton(Panel8, 28, 48, 177, 33);
+  SpeedButton1->SetGlyph(DensityGlyph());
+  Button4 = new ui::TButton(Panel1, 728, 602, 233, 25, "Löschen");
+  Button4->setVisible(false);
+  CreateOrbitalChoices();
+  Button17 = new ui::TButton(Panel1, 728, 560, 233, 25, "clipboard");
+  Button18 = new ui::TButton(Panel1, 728, 520, 233, 25, "neu zeichnen");
+  Panel1->setVisible(false);
+}
+
+// Panel5: the overlays, the unit of the axes and the zoom row between "-" and "+".
+void TForm1::CreateOrbitalChoices() {
+  Panel5 = new ui::TPanel(Panel1, 728, 344, 233, 153, kPanelColor);
+  const TFont choiceFont = Font(-13, true, ui::clWhite);
+  Label4 = new ui::TLabel(Panel5, 16, 100, "ZOOM");
+  Label4->SetFont(Font(-11, true, ui::clWhite));
+  Label5 = new ui::TLabel(Panel5, 16, 112, "-");
+  Label5->SetFont(Font(-24, true, ui::clWhite));
+  Label6 = new ui::TLabel(Panel5, 176, 114, "+");
+  Label6->SetFont(Font(-24, true, ui::clWhite));
+  Label20 = new ui::TLabel(Panel5, 124, 16, "Skalierung in");
+  Label20->SetFont(choiceFont);
+  ui::TRadioButton** zoomButtons[] = {&RadioButton1, &RadioButton2, &RadioButton3,
+                                      &RadioButton4, &RadioButton5, &RadioButton6};
+  for (int i = 0; i < 6; ++i) *zoomButtons[i] = new ui::TRadioButton(Panel5, 34 + 24 * i, 120, 17, 17, "");
+  RadioButton1->SetChecked(true);
+  CheckBox1 = new ui::TCheckBox(Panel5, 16, 16, 89, 17, "Achse 1");
+  CheckBox1->SetChecked(true);
+  CheckBox2 = new ui::TCheckBox(Panel5, 16, 40, 97, 17, "Achse 2");
+  CheckBox3 = new ui::TCheckBox(Panel5, 16, 64, 73, 17, "Infotext");
+  CheckBox3->SetChecked(true);
+  for (ui::TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) ui::ApplyFont(*box, choiceFont);
+
+  Panel13 = new ui::TPanel(Panel5, 112, 36, 105, 33, kPanelColor, false);
+  Label21 = new ui::TLabel(Panel13, 96, 8, "0");
+  Label21->SetFont(Font(-11, true, ui::clWhite, "Times New Roman"));
+  RadioButton14 = new ui::TRadioButton(Panel13, 13, 0, 40, 17, "nm");
+  RadioButton14->SetChecked(true);
+  RadioButton15 = new ui::TRadioButton(Panel13, 67, 0, 30, 17, "a");
+  for (ui::TRadioButton* button : {RadioButton14, RadioButton15}) ui::ApplyFont(*button, choiceFont);
+  Panel5->setVisible(false);
+}
+
 void TForm1::BindEvents() {
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
@@ -144,4 +214,7 @@ void TForm1::BindEvents() {
   Button14->OnClick = [this] { Button14Click(); };
   Button15->OnClick = [this] { Button15Click(); };
   Button16->OnClick = [this] { Button16Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+  Button17->OnClick = [this] { Button17Click(); };
+  Button18->OnClick = [this] { Button18Click(); };
 }

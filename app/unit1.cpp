@@ -1,10 +1,13 @@
 #include "unit1.h"
 
+#include "orbital/zoom.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "plots/radius_readout.h"
 
 void TForm1::FormCreate() {
   InitSolverConstants(*state_);
+  Button18->SetEnabled(false);
   state_->ZoomFactor = 1.0;
   WaveImage = std::make_unique<ui::TBitmap>(840, 310);
   DistributionImage = std::make_unique<ui::TBitmap>(840, 310);
@@ -34,6 +37,44 @@ void TForm1::PlotDensityDistribution() {
   DistributionView view = Distribution();
   ::PlotDensityDistribution(*state_, ScrollBar2->Position(), Unit(), view);
 }
+
+ZoomButtons TForm1::Zoom() const {
+  return {RadioButton1->Checked(), RadioButton2->Checked(), RadioButton3->Checked(),
+          RadioButton4->Checked(), RadioButton5->Checked(), RadioButton6->Checked()};
+}
+
+void TForm1::ApplyZoomSelection() { ::ApplyZoomSelection(*state_, Zoom()); }
+
+void TForm1::RenderDensityOrbital() {
+  Panel1->setVisible(true);
+  ui::ProcessMessages();
+  OrbitalRenderView view = OrbitalRendering();
+  ::RenderDensityOrbital(*state_, Zoom(), ScrollBar2->Position(), orbitalGreys_, view);
+}
+
+void TForm1::RenderRadialOrbital() {
+  ui::ProcessMessages();
+  OrbitalRenderView view = OrbitalRendering();
+  ::RenderRadialOrbital(*state_, Zoom(), orbitalGreys_, view);
+}
+
+void TForm1::ComposeOrbitalView() {
+  OrbitalOverlays overlays;
+  overlays.Axis1 = CheckBox1->Checked();
+  overlays.Axis2 = CheckBox2->Checked();
+  overlays.InfoText = CheckBox3->Checked();
+  overlays.Unit = {RadioButton14->Checked(), RadioButton15->Checked()};
+  overlays.LabelFirstTick = RadioButton5->Checked() || RadioButton6->Checked();
+  const OrbitalHeadings headings{Image6->Picture(), Image7->Picture()};
+  OrbitalView view{*PaintBox1, *OrbitalRenderImage, *OrbitalViewImage};
+  ::ComposeOrbitalView(*state_, overlays, headings, view);
+}
+
+void TForm1::Button4Click() { PaintBox1->Refresh(); }
+
+void TForm1::Button17Click() { ui::Clipboard().Assign(*OrbitalViewImage); }
+
+void TForm1::Button18Click() { PaintBox1->Canvas().Draw(0, 0, *OrbitalViewImage); }
 
 void TForm1::Button13Click() { PaintBox2->Canvas().Draw(0, 0, *WaveImage); }
 

@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "orbital/orbital_composition.h"
+#include "orbital/orbital_greys.h"
+#include "orbital/orbital_rendering.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -12,6 +16,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/speed_button.h"
 #include "plots/distribution_views.h"
 #include "plots/wave_view.h"
 #include "solver/solver_state.h"
@@ -30,12 +35,23 @@ class TForm1 : public ui::TForm {
   void PlotRadialDistribution();
   void PlotDensityDistribution();
 
+  // The orbital cross-sections of the last run at the checked zoom, and the view composed from
+  // the last one with the chosen overlays.
+  void ApplyZoomSelection();
+  void RenderDensityOrbital();
+  void RenderRadialOrbital();
+  void ComposeOrbitalView();
+
   // Wave-function panel: "neu zeichnen" and "clipboard".
   void Button13Click();
   void Button14Click();
   // Distribution panel: "neu zeichnen" and "clipboard".
   void Button15Click();
   void Button16Click();
+  // Orbital panel: "Löschen", "clipboard" and "neu zeichnen".
+  void Button4Click();
+  void Button17Click();
+  void Button18Click();
   // The radius read-out under the pointer, and the areas that blank it.
   void PaintBox3MouseMove(int X, int Y);
   void Panel10MouseMove(int X, int Y);
@@ -91,6 +107,41 @@ class TForm1 : public ui::TForm {
   ui::TButton* Button15;
   ui::TButton* Button16;
 
+  // Orbital panel
+  ui::TPanel* Panel1;
+  ui::TPaintBox* PaintBox1;
+  ui::TImage* Image6;  // holds the density heading of the info text
+  ui::TImage* Image7;  // holds the radial-probability heading
+  ui::TButton* Button9;
+  ui::TPanel* Panel7;
+  ui::TLabel* Label3;
+  ui::TLabel* Label8;
+  ui::TSpeedButton* SpeedButton2;
+  ui::TPanel* Panel8;
+  ui::TLabel* Label7;
+  ui::TSpeedButton* SpeedButton1;
+  ui::TButton* Button4;
+  ui::TPanel* Panel5;
+  ui::TLabel* Label4;
+  ui::TLabel* Label5;
+  ui::TLabel* Label6;
+  ui::TLabel* Label20;
+  ui::TRadioButton* RadioButton1;
+  ui::TRadioButton* RadioButton2;
+  ui::TRadioButton* RadioButton3;
+  ui::TRadioButton* RadioButton4;
+  ui::TRadioButton* RadioButton5;
+  ui::TRadioButton* RadioButton6;
+  ui::TCheckBox* CheckBox1;
+  ui::TCheckBox* CheckBox2;
+  ui::TCheckBox* CheckBox3;
+  ui::TPanel* Panel13;
+  ui::TLabel* Label21;
+  ui::TRadioButton* RadioButton14;
+  ui::TRadioButton* RadioButton15;
+  ui::TButton* Button17;
+  ui::TButton* Button18;
+
   // The last finished pictures.
   std::unique_ptr<ui::TBitmap> WaveImage;
   std::unique_ptr<ui::TBitmap> DistributionImage;
@@ -101,11 +152,16 @@ class TForm1 : public ui::TForm {
   void CreateWavePanel();
   void CreateEnergyPanel();
   void CreateDistributionPanel();
+  void CreateOrbitalPanel();
+  void CreateOrbitalChoices();
   void BindEvents();
 
   RadiusUnitChoice Unit() const;
   WaveView Wave() { return {*PaintBox2, *WaveImage}; }
   DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
+  ZoomButtons Zoom() const;
+  OrbitalRenderView OrbitalRendering() { return {*PaintBox1, *OrbitalRenderImage}; }
 
   std::unique_ptr<SolverState> state_;
+  OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
 };

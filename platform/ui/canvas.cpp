@@ -117,10 +117,24 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   Changed();
 }
 
+void TCanvas::SetPixels(int x, int y, std::span<const TColor> colors) {
+  if (y < 0 || y >= image_->height()) return;
+  const int first = std::max(x, 0);
+  const int last = std::min<long long>(static_cast<long long>(x) + colors.size(), image_->width());
+  for (int column = first; column < last; ++column) {
+    *PixelAt(*image_, column, y) = ToPixel(colors[column - x]);
+  }
+  Changed();
+}
+
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
+  CopyRect(destRect, *source.image_, sourceRect);
+}
+
+void TCanvas::CopyRect(const TRect& destRect, const QImage& source, const TRect& sourceRect) {
   QPainter painter(image_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), *source.image_,
+  painter.drawImage(QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), source,
                     QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
   painter.end();
   Changed();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "color.h"
@@ -63,9 +64,13 @@ class TCanvas {
   // One pixel; reading outside the image gives white, writing there does nothing.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
+  // A run of pixels of row y from column x on, left to right (as SetPixel, in one change).
+  void SetPixels(int x, int y, std::span<const TColor> colors);
 
   // Copies `source` as it stands (its sourceRect) into destRect of this canvas.
   void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
+  // The same from a picture (of an image control).
+  void CopyRect(const TRect& destRect, const QImage& source, const TRect& sourceRect);
   // Paints the whole bitmap with its top-left corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
 

@@ -88,7 +88,9 @@ TEST(RadialDistributionTest, EachColumnStandsOneToTheLeft) {
   EXPECT_TRUE(red.count({49, 80}));
   EXPECT_EQ(TopRow(red), 79);
   for (const auto& [x, y] : red) {
-    if (y < 279) EXPECT_TRUE(x >= 47 && x <= 50) << x << "," << y;
+    if (y < 279) {
+      EXPECT_TRUE(x >= 47 && x <= 50) << x << "," << y;
+    }
   }
 }
 

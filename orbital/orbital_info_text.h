@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "platform/ui/canvas.h"
+#include "solver/solver_state.h"
+
+// The heading pictures (436×31) of the two orbital renderings.
+struct OrbitalHeadings {
+  const QImage& Density;            // Image6
+  const QImage& RadialProbability;  // Image7
+};
+
+// " E= -14,00 eV,  l= 0": the energy of the last run in eV with two decimals and its l, with
+// the given decimal separator.
+std::string OrbitalInfoLine(const SolverState& state, char decimalSeparator);
+
+// The heading of the quantity chosen last over the top-left 436×31 pixels and the info line
+// on white right below it (the locale's decimal separator).
+void DrawOrbitalInfoText(ui::TCanvas& canvas, const SolverState& state, const OrbitalHeadings& headings);

@@ -1,0 +1,39 @@
+#include "orbital_rendering.h"
+
+#include <array>
+
+#include "plots/plot_rects.h"
+
+namespace {
+
+void PaintAndStore(const SolverState& state, OrbitalQuantity quantity, OrbitalGreys& greys,
+                   OrbitalRenderView& view) {
+  PaintGreys(view.PaintBox1.Canvas(), greys.Compute(state, quantity));
+  view.OrbitalRenderImage.Canvas().CopyRect(OrbitalRect, view.PaintBox1.Canvas(), OrbitalRect);
+}
+
+}  // namespace
+
+void PaintGreys(ui::TCanvas& canvas, const GreyPicture& picture) {
+  std::array<ui::TColor, kOrbitalSize> row{};
+  for (int y = 0; y < kOrbitalSize; ++y) {
+    for (int x = 0; x < kOrbitalSize; ++x) {
+      const std::uint8_t grey = picture.At(x, y);
+      row[x] = grey == kNotPainted ? canvas.Pixel(x, y) : ui::RGB(grey, grey, grey);
+    }
+    canvas.SetPixels(0, y, row);
+  }
+}
+
+void RenderDensityOrbital(SolverState& state, const ZoomButtons& zoomButtons, std::int32_t scrollBar2Position,
+                          OrbitalGreys& greys, OrbitalRenderView& view) {
+  ApplyZoomSelection(state, zoomButtons);
+  state.DensityNorm = scrollBar2Position * 30 + 50;
+  PaintAndStore(state, OrbitalQuantity::Density, greys, view);
+}
+
+void RenderRadialOrbital(SolverState& state, const ZoomButtons& zoomButtons, OrbitalGreys& greys,
+                         OrbitalRenderView& view) {
+  ApplyZoomSelection(state, zoomButtons);
+  PaintAndStore(state, OrbitalQuantity::RadialProbability, greys, view);
+}
