@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/rtl/round.h"
-
 using rtl::Extended;
 
 Extended DensitySampleFactor(std::int32_t densityNorm, std::int32_t sample) {
@@ -17,9 +15,3 @@ Extended RadialSampleFactor(std::int32_t radialProbMax, std::int32_t sample) {
 }
 
 double RadialWeight(std::int32_t l) { return static_cast<double>(l * 0.275L + 1); }
-
-std::uint8_t GreyOf(Extended q) {
-  // The 64-bit rounding: a q beyond the 32-bit range stays large instead of wrapping.
-  const std::int64_t grey = 255 - rtl::Round(q);
-  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(grey, 1, 255));
-}

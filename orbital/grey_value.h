@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/rtl/extended.h"
+#include "platform/rtl/round.h"
 
 // The grey of one pixel of an orbital rendering from its radial sample and its Legendre value P.
 // Products are taken left to right in extended, each rounded on its own.
@@ -29,4 +31,8 @@ inline rtl::Extended RadialQ(rtl::Extended sampleFactor, double p, double w) {
 }
 
 // g = 255 − Round(q), raised to at least 1 and, should q ever be negative, lowered to 255.
-std::uint8_t GreyOf(rtl::Extended q);
+// Round is the 64-bit one: a q beyond the 32-bit range stays large instead of wrapping.
+inline std::uint8_t GreyOf(rtl::Extended q) {
+  const std::int64_t grey = 255 - rtl::Round(q);
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(grey, 1, 255));
+}

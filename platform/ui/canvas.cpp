@@ -18,6 +18,10 @@ std::uint32_t* PixelAt(QImage& image, int x, int y) {
   return reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + x;
 }
 
+std::uint32_t PixelOf(const QImage& image, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x];
+}
+
 std::uint32_t NotXor(std::uint32_t pixel, std::uint32_t pen) { return ~(pixel ^ pen) | 0xFF000000u; }
 
 }  // namespace
@@ -108,7 +112,7 @@ int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clWhite;
-  return FromPixel(*PixelAt(*image_, x, y));
+  return FromPixel(PixelOf(*image_, x, y));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
@@ -121,9 +125,8 @@ void TCanvas::SetPixels(int x, int y, std::span<const TColor> colors) {
   if (y < 0 || y >= image_->height()) return;
   const int first = std::max(x, 0);
   const int last = std::min<long long>(static_cast<long long>(x) + colors.size(), image_->width());
-  for (int column = first; column < last; ++column) {
-    *PixelAt(*image_, column, y) = ToPixel(colors[column - x]);
-  }
+  std::uint32_t* row = PixelAt(*image_, 0, y);
+  for (int column = first; column < last; ++column) row[column] = ToPixel(colors[column - x]);
   Changed();
 }
 

@@ -1,6 +1,6 @@
-// The plots as the window draws them: one whole solver run with its wave-function plot (clear,
-// axis, curve, store) and the distribution plots, on the window's own surfaces, shown on the
-// offscreen platform.
+// What the window draws, on its own surfaces, shown on the offscreen platform: one whole solver
+// run with its wave-function plot (clear, axis, curve, store), the distribution plots, and the
+// orbital view (clear, render, compose) as a quantity or zoom button produces it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -69,6 +69,45 @@ void DistributionPlot(benchmark::State& bench, bool radial) {
 void BM_PlotRadialDistribution(benchmark::State& bench) { DistributionPlot(bench, true); }
 void BM_PlotDensityDistribution(benchmark::State& bench) { DistributionPlot(bench, false); }
 
+// The orbital panel after the run that reaches farthest (last column 861), zoom button `zoom`.
+TForm1& OrbitalPanel(ui::TRadioButton* TForm1::*zoom) {
+  TForm1& form = *Form();
+  SetSliders(form, 5, 0, 0, 0);
+  form.RadioButton11->SetChecked(true);
+  form.SolveRadialEquation();
+  (form.*zoom)->SetChecked(true);
+  form.Panel1->show();
+  form.Panel5->show();
+  return form;
+}
+
+// Clear, render, compose: the whole picture after a click, with the zoom's tables in place.
+void OrbitalView(benchmark::State& bench, ui::TRadioButton* TForm1::*zoom, bool radial) {
+  TForm1& form = OrbitalPanel(zoom);
+  for (auto _ : bench) {
+    form.PaintBox1->Refresh();
+    if (radial) {
+      form.RenderRadialOrbital();
+    } else {
+      form.RenderDensityOrbital();
+    }
+    form.ComposeOrbitalView();
+  }
+}
+
+void BM_OrbitalRadialZoom10(benchmark::State& bench) { OrbitalView(bench, &TForm1::RadioButton1, true); }
+void BM_OrbitalDensityZoom10(benchmark::State& bench) { OrbitalView(bench, &TForm1::RadioButton1, false); }
+void BM_OrbitalRadialZoom1(benchmark::State& bench) { OrbitalView(bench, &TForm1::RadioButton6, true); }
+void BM_OrbitalDensityZoom1(benchmark::State& bench) { OrbitalView(bench, &TForm1::RadioButton6, false); }
+
+// A composition alone, as an overlay check box starts it: both axes and the info text.
+void BM_ComposeOrbitalView(benchmark::State& bench) {
+  TForm1& form = OrbitalPanel(&TForm1::RadioButton1);
+  form.RenderRadialOrbital();
+  form.CheckBox2->SetChecked(true);
+  for (auto _ : bench) form.ComposeOrbitalView();
+}
+
 }  // namespace
 
 BENCHMARK(BM_SolveRadialEquationDefault)->Unit(benchmark::kMicrosecond);
@@ -76,6 +115,11 @@ BENCHMARK(BM_SolveRadialEquationLongest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoarseSliderStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotRadialDistribution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotDensityDistribution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrbitalRadialZoom10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrbitalDensityZoom10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrbitalRadialZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrbitalDensityZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComposeOrbitalView)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
