@@ -1,6 +1,5 @@
 #include "speed_button.h"
 
-#include <QBitmap>
 #include <QPixmap>
 
 namespace ui {
@@ -12,9 +11,14 @@ TSpeedButton::TSpeedButton(QWidget* parent, int left, int top, int width, int he
 }
 
 void TSpeedButton::SetGlyph(const QImage& glyph) {
-  QPixmap pixmap = QPixmap::fromImage(glyph);
-  pixmap.setMask(QBitmap::fromImage(glyph.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
-  setIcon(QIcon(pixmap));
+  QImage transparent = glyph.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < transparent.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+    for (int x = 0; x < transparent.width(); ++x) {
+      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) row[x] = 0;
+    }
+  }
+  setIcon(QIcon(QPixmap::fromImage(transparent)));
   setIconSize(glyph.size());
 }
 
