@@ -42,5 +42,6 @@ int main(int argc, char* argv[]) {
   form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   form.showMaximized();
   form.SolveRadialEquation();
+  form.PrepareOrbitalZooms();
   return application.exec();
 }

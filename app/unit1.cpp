@@ -70,6 +70,10 @@ void TForm1::ComposeOrbitalView() {
   ::ComposeOrbitalView(*state_, overlays, headings, view);
 }
 
+void TForm1::PrepareOrbitalZooms() {
+  orbitalGreys_.PrepareInBackground({kZoomFactors.begin(), kZoomFactors.end()});
+}
+
 void TForm1::Button4Click() { PaintBox1->Refresh(); }
 
 void TForm1::Button17Click() { ui::Clipboard().Assign(*OrbitalViewImage); }

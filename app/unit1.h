@@ -41,6 +41,9 @@ class TForm1 : public ui::TForm {
   void RenderDensityOrbital();
   void RenderRadialOrbital();
   void ComposeOrbitalView();
+  // Computes the pixel geometry of every zoom in the background, widest view first, so that even
+  // the first rendering at a zoom finds it ready.
+  void PrepareOrbitalZooms();
 
   // Wave-function panel: "neu zeichnen" and "clipboard".
   void Button13Click();

@@ -5,6 +5,7 @@
 
 #include "grey_value.h"
 #include "parallel_rows.h"
+#include "platform/rtl/thread_priority.h"
 
 using rtl::Extended;
 
@@ -62,17 +63,42 @@ void ComputeRowsForL(std::int32_t l, const ZoomGeometry& geometry, const std::ve
 }  // namespace
 
 const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor) {
+  std::promise<ZoomGeometry> ours;
+  std::shared_future<ZoomGeometry> geometry;
+  bool computeHere = false;
   {
     std::lock_guard lock(mutex_);
-    if (auto found = geometries_.find(zoomFactor); found != geometries_.end()) return *found->second;
+    auto [entry, isNew] = geometries_.try_emplace(zoomFactor);
+    if (isNew) entry->second = ours.get_future().share();
+    geometry = entry->second;
+    computeHere = isNew;
   }
-  auto geometry = std::make_unique<const ZoomGeometry>(BuildZoomGeometry(zoomFactor));
-  std::lock_guard lock(mutex_);
-  // Should another thread have stored the same zoom meanwhile, its (identical) tables stay.
-  return *geometries_.try_emplace(zoomFactor, std::move(geometry)).first->second;
+  if (!computeHere) return geometry.get();  // there already, or being computed: wait for it
+  try {
+    ours.set_value(BuildZoomGeometry(zoomFactor));
+  } catch (...) {
+    // Leave no broken entry behind: the next rendering tries again.
+    {
+      std::lock_guard lock(mutex_);
+      geometries_.erase(zoomFactor);
+    }
+    ours.set_exception(std::current_exception());
+    throw;
+  }
+  return geometry.get();
 }
 
 void OrbitalGreys::Prepare(double zoomFactor) { GeometryOf(zoomFactor); }
+
+void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
+  background_ = std::jthread([this, zooms = std::move(zoomFactors)](std::stop_token stop) {
+    rtl::LowerCurrentThreadPriority();
+    for (const double zoom : zooms) {
+      if (stop.stop_requested()) return;
+      GeometryOf(zoom);
+    }
+  });
+}
 
 GreyPicture OrbitalGreys::Compute(const SolverState& state, OrbitalQuantity quantity) {
   const ZoomGeometry& geometry = GeometryOf(state.ZoomFactor);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <map>
-#include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "grey_picture.h"
 #include "solver/solver_state.h"
@@ -13,17 +15,28 @@
 // processor cores. Every grey equals that of ComputeGreysPixelByPixel.
 class OrbitalGreys {
  public:
+  OrbitalGreys() = default;
+  OrbitalGreys(const OrbitalGreys&) = delete;
+  OrbitalGreys& operator=(const OrbitalGreys&) = delete;
+  // Stops a background preparation after the zoom it is working on.
+  ~OrbitalGreys() = default;
+
   // The greys of the rendering the record describes (ZoomFactor, AngularMomentumL, LastColumn,
   // the samples and their normaliser).
   GreyPicture Compute(const SolverState& state, OrbitalQuantity quantity);
 
-  // Computes and keeps the geometry of a zoom ahead of its first rendering. Safe to call from
-  // another thread while renderings run.
+  // Computes and keeps the geometry of a zoom ahead of its first rendering.
   void Prepare(double zoomFactor);
+
+  // The same for several zooms, one after the other, on a thread of the lowest priority. A
+  // rendering that needs a zoom being prepared waits for it (it is done sooner than computing it
+  // afresh); one that needs a zoom not yet begun computes it itself.
+  void PrepareInBackground(std::vector<double> zoomFactors);
 
  private:
   const ZoomGeometry& GeometryOf(double zoomFactor);
 
-  std::mutex mutex_;  // guards geometries_; a geometry never changes once stored
-  std::map<double, std::unique_ptr<const ZoomGeometry>> geometries_;
+  std::mutex mutex_;  // guards geometries_; a geometry never changes once set
+  std::map<double, std::shared_future<ZoomGeometry>> geometries_;
+  std::jthread background_;  // declared last: stopped and joined first
 };

@@ -110,15 +110,24 @@ TEST(OrbitalGreysTest, FastComputationEqualsPixelByPixelOne) {
   }
 }
 
-TEST(OrbitalGreysTest, PreparedTablesGiveTheSameGreys) {
+TEST(OrbitalGreysTest, TablesPreparedAheadGiveTheSameGreys) {
   auto state = FreshState();
   RunSolver(*state, {50, 0, 0, 0}, 2);
-  state->ZoomFactor = 4;
   OrbitalGreys prepared;
   prepared.Prepare(4);
-  OrbitalGreys fresh;
-  EXPECT_EQ(prepared.Compute(*state, OrbitalQuantity::RadialProbability),
-            fresh.Compute(*state, OrbitalQuantity::RadialProbability));
+  OrbitalGreys background;
+  background.PrepareInBackground({10, 8, 6, 4, 2, 1});
+  for (const double zoom : {4.0, 10.0, 1.0}) {
+    state->ZoomFactor = zoom;
+    const GreyPicture expected = ComputeGreysPixelByPixel(*state, OrbitalQuantity::RadialProbability);
+    EXPECT_EQ(prepared.Compute(*state, OrbitalQuantity::RadialProbability), expected) << zoom;
+    EXPECT_EQ(background.Compute(*state, OrbitalQuantity::RadialProbability), expected) << zoom;
+  }
+}
+
+TEST(OrbitalGreysTest, StoppingBeforeTheBackgroundPreparationEndsIsSafe) {
+  OrbitalGreys greys;
+  greys.PrepareInBackground({10, 8, 6, 4, 2, 1});
 }
 
 }  // namespace
