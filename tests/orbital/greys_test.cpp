@@ -70,6 +70,19 @@ TEST(OrbitalGreysTest, EdgeCasesOfSinglePixels) {
   }
 }
 
+TEST(OrbitalGreysTest, ARadialRunWithoutMaximumPaintsWhiteWithinItsColumns) {
+  OrbitalGreys greys;
+  const auto state = FlatSamples(0, 300, 2, 10);
+  state->RadialProbColumns[5] = 40;  // outside 0 … RadialProbMax: taken as the maximum, 0
+  const GreyPicture picture = greys.Compute(*state, OrbitalQuantity::RadialProbability);
+  for (int y = 1; y < kOrbitalSize; ++y) {
+    for (int x = 1; x < kOrbitalSize; ++x) {
+      const bool inside = SampleColumn(3 * (x - 320), 3 * (y - 320)) < 300;
+      ASSERT_EQ(picture.At(x, y), inside ? 255 : kNotPainted) << x << "," << y;
+    }
+  }
+}
+
 TEST(OrbitalGreysTest, TheHorizontalLineIsWhiteForOddL) {
   OrbitalGreys greys;
   for (const std::int32_t l : {1, 3}) {
