@@ -56,7 +56,7 @@ void ComputeRowsForL(std::int32_t l, const ZoomGeometry& geometry, const std::ve
     case 4:
       return ComputeRows<4, Quantity>(geometry, factors, w, first, last, picture);
     default:
-      return;  // l is always 0 … 4
+      return ComputeRows<-1, Quantity>(geometry, factors, w, first, last, picture);
   }
 }
 

@@ -47,6 +47,6 @@ double Legendre(std::int32_t l, double u) {
     case 4:
       return Legendre<4>(u);
     default:
-      return 0.0;
+      return Legendre<-1>(u);
   }
 }

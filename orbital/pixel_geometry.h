@@ -26,12 +26,15 @@ rtl::Extended PolarAngle(std::int32_t dx, std::int32_t dy);
 // angle from the upward vertical (1 straight above the nucleus, −1 straight below).
 double PolarCosine(std::int32_t dx, std::int32_t dy);
 
-// The Legendre polynomial P_l(u) for l = 0 … 4, evaluated in extended and rounded to double.
+// The Legendre polynomial P_l(u) for l = 0 … 4, evaluated in extended and rounded to double
+// (0 for any other l, which no solver run leaves).
 template <int L>
 inline double Legendre(double u) {
   using rtl::Extended;
   const Extended x = u;
-  if constexpr (L == 0) {
+  if constexpr (L < 0 || L > 4) {
+    return 0.0;
+  } else if constexpr (L == 0) {
     return 1.0;
   } else if constexpr (L == 1) {
     return u;
@@ -40,7 +43,6 @@ inline double Legendre(double u) {
   } else if constexpr (L == 3) {
     return static_cast<double>((5 * x * x * x - 3 * x) * 0.5L);
   } else {
-    static_assert(L == 4, "l runs from 0 to 4");
     return static_cast<double>((35 * x * x * x * x - 30 * x * x + 3) * 0.125L);
   }
 }
