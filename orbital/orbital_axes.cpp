@@ -8,7 +8,7 @@ namespace {
 constexpr int kCentre = 320;
 constexpr int kShortTicks = 39;
 
-// Which of the ticks are long, and how the axis is labelled, per unit.
+// How far apart the ticks stand and which of them are long, per unit.
 struct TickPlan {
   std::int32_t spacing;
   int longEvery;  // every how many ticks a long one stands
@@ -18,38 +18,26 @@ struct TickPlan {
 TickPlan NanometrePlan(double zoomFactor) { return {NanometreTickSpacing(zoomFactor), 10, 3}; }
 TickPlan BohrPlan(double zoomFactor) { return {BohrTickSpacing(zoomFactor), 5, 7}; }
 
-void Segment(ui::TCanvas& canvas, int x0, int y0, int x1, int y1) {
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x1, y1);
-}
+enum class Axis { Horizontal, Vertical };
 
-// Ticks across the horizontal axis: short ones over rows 315 … 324, then the upper ends of the
-// long ones (rows 310 … 314) and then their lower ends (rows 325 … 329).
-void HorizontalAxisTicks(ui::TCanvas& canvas, const TickPlan& plan) {
-  for (int i = 1; i <= kShortTicks; ++i)
-    Segment(canvas, kCentre + i * plan.spacing, 315, kCentre + i * plan.spacing, 325);
-  for (int k = 1; k <= plan.longCount; ++k) {
-    const int x = kCentre + k * plan.longEvery * plan.spacing;
-    Segment(canvas, x, 310, x, 315);
-  }
-  for (int k = 1; k <= plan.longCount; ++k) {
-    const int x = kCentre + k * plan.longEvery * plan.spacing;
-    Segment(canvas, x, 325, x, 330);
+// A segment across the axis, `along` pixels from the nucleus (to the right or upward), from
+// `from` to `to` counted across it (rows for the horizontal axis, columns for the vertical one).
+void Across(ui::TCanvas& canvas, Axis axis, int along, int from, int to) {
+  if (axis == Axis::Horizontal) {
+    canvas.MoveTo(kCentre + along, from);
+    canvas.LineTo(kCentre + along, to);
+  } else {
+    canvas.MoveTo(from, kCentre - along);
+    canvas.LineTo(to, kCentre - along);
   }
 }
 
-// The same across the vertical axis, upward: long ends left of it, then right of it.
-void VerticalAxisTicks(ui::TCanvas& canvas, const TickPlan& plan) {
-  for (int i = 1; i <= kShortTicks; ++i)
-    Segment(canvas, 315, kCentre - i * plan.spacing, 325, kCentre - i * plan.spacing);
-  for (int k = 1; k <= plan.longCount; ++k) {
-    const int y = kCentre - k * plan.longEvery * plan.spacing;
-    Segment(canvas, 310, y, 315, y);
-  }
-  for (int k = 1; k <= plan.longCount; ++k) {
-    const int y = kCentre - k * plan.longEvery * plan.spacing;
-    Segment(canvas, 325, y, 330, y);
-  }
+// The short ticks over 315 … 324, then the first ends of the long ones (310 … 314) and then
+// their second ends (325 … 329).
+void Ticks(ui::TCanvas& canvas, Axis axis, const TickPlan& plan) {
+  for (int i = 1; i <= kShortTicks; ++i) Across(canvas, axis, i * plan.spacing, 315, 325);
+  for (int k = 1; k <= plan.longCount; ++k) Across(canvas, axis, k * plan.longEvery * plan.spacing, 310, 315);
+  for (int k = 1; k <= plan.longCount; ++k) Across(canvas, axis, k * plan.longEvery * plan.spacing, 325, 330);
 }
 
 }  // namespace
@@ -64,11 +52,12 @@ std::int32_t BohrTickSpacing(double zoomFactor) {
 
 void DrawOrbitalAxis1(ui::TCanvas& canvas, double zoomFactor, RadiusUnitChoice unit, bool labelFirstTick) {
   canvas.Pen.Mode = ui::TPenMode::pmNotXor;
-  Segment(canvas, kCentre, kCentre, 639, kCentre);
+  canvas.MoveTo(kCentre, kCentre);
+  canvas.LineTo(639, kCentre);
   if (unit.Nanometres) {
     const TickPlan plan = NanometrePlan(zoomFactor);
     const int t = plan.spacing;
-    HorizontalAxisTicks(canvas, plan);
+    Ticks(canvas, Axis::Horizontal, plan);
     canvas.Brush.Color = ui::clWhite;
     canvas.TextOut(10 * t + 316, 330, "1");
     canvas.TextOut(20 * t + 316, 330, "2");
@@ -79,7 +68,7 @@ void DrawOrbitalAxis1(ui::TCanvas& canvas, double zoomFactor, RadiusUnitChoice u
   if (unit.BohrRadii) {
     const TickPlan plan = BohrPlan(zoomFactor);
     const int t = plan.spacing;
-    HorizontalAxisTicks(canvas, plan);
+    Ticks(canvas, Axis::Horizontal, plan);
     canvas.Brush.Color = ui::clWhite;
     canvas.TextOut(5 * t + 312, 330, "10");
     canvas.TextOut(614, 300, "a0");
@@ -89,7 +78,8 @@ void DrawOrbitalAxis1(ui::TCanvas& canvas, double zoomFactor, RadiusUnitChoice u
 
 void DrawOrbitalAxis2(ui::TCanvas& canvas, double zoomFactor, RadiusUnitChoice unit) {
   canvas.Pen.Mode = ui::TPenMode::pmNotXor;
-  Segment(canvas, kCentre, kCentre, kCentre, 2);
-  if (unit.Nanometres) VerticalAxisTicks(canvas, NanometrePlan(zoomFactor));
-  if (unit.BohrRadii) VerticalAxisTicks(canvas, BohrPlan(zoomFactor));
+  canvas.MoveTo(kCentre, kCentre);
+  canvas.LineTo(kCentre, 2);
+  if (unit.Nanometres) Ticks(canvas, Axis::Vertical, NanometrePlan(zoomFactor));
+  if (unit.BohrRadii) Ticks(canvas, Axis::Vertical, BohrPlan(zoomFactor));
 }

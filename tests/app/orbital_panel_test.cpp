@@ -8,6 +8,7 @@
 #include "../ui/pixels.h"
 #include "app/unit1.h"
 #include "orbital/greys_pixel_by_pixel.h"
+#include "places.h"
 #include "platform/rtl/format_settings.h"
 
 namespace {
@@ -35,12 +36,6 @@ class OrbitalPanelTest : public testing::Test {
 };
 
 TEST_F(OrbitalPanelTest, ControlsLieAtTheirPlaces) {
-  struct Place {
-    const char* name;
-    QWidget* control;
-    QWidget* parent;
-    QRect geometry;
-  };
   const Place places[] = {
       {"Panel1", form.Panel1, form.ClientArea(), {8, 8, 1009, 705}},
       {"PaintBox1", form.PaintBox1, form.Panel1, {32, 32, 640, 640}},
@@ -64,10 +59,7 @@ TEST_F(OrbitalPanelTest, ControlsLieAtTheirPlaces) {
       {"Button17", form.Button17, form.Panel1, {728, 560, 233, 25}},
       {"Button18", form.Button18, form.Panel1, {728, 520, 233, 25}},
   };
-  for (const Place& place : places) {
-    EXPECT_EQ(place.control->parentWidget(), place.parent) << place.name;
-    EXPECT_EQ(place.control->geometry(), place.geometry) << place.name;
-  }
+  ExpectPlaces(places);
   EXPECT_EQ(form.Image6->Picture().size(), QSize(436, 31));
   EXPECT_EQ(form.Image7->Picture().size(), QSize(436, 31));
 }

@@ -8,6 +8,7 @@
 #include "../ui/mouse.h"
 #include "../ui/pixels.h"
 #include "app/unit1.h"
+#include "places.h"
 #include "platform/rtl/format_settings.h"
 
 namespace {
@@ -24,12 +25,6 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
-  struct Place {
-    const char* name;
-    QWidget* control;
-    QWidget* parent;
-    QRect geometry;
-  };
   const Place places[] = {
       {"Panel10", form.Panel10, form.ClientArea(), {8, 8, 1008, 310}},
       {"PaintBox2", form.PaintBox2, form.Panel10, {0, 0, 840, 310}},
@@ -56,10 +51,7 @@ TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
       {"Button16", form.Button16, form.Panel9, {864, 224, 113, 25}},
       {"Button8", form.Button8, form.Panel9, {864, 264, 113, 25}},
   };
-  for (const Place& place : places) {
-    EXPECT_EQ(place.control->parentWidget(), place.parent) << place.name;
-    EXPECT_EQ(place.control->geometry(), place.geometry) << place.name;
-  }
+  ExpectPlaces(places);
   EXPECT_EQ(form.Label18->pos(), QPoint(864, 144));
   EXPECT_EQ(form.windowTitle(), "Velmorat");
 }
