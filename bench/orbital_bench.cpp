@@ -31,7 +31,7 @@ std::unique_ptr<SolverState> SolvedState(double zoomFactor) {
   NoCurve sink;
   IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
   state->ZoomFactor = zoomFactor;
-  state->DensityNorm = sliders.ScrollBar2 * 30 + 50;
+  state->DensityNorm = DensityNormFor(sliders.ScrollBar2);
   return state;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/rtl/float_to_str.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/int_to_str.h"
-#include "solver/constants.h"
+#include "solver/energy.h"
 
 std::string OrbitalInfoLine(const SolverState& state, char decimalSeparator) {
-  const rtl::Extended electronVolts = state.Energy / constants::ElementaryCharge;
+  const rtl::Extended electronVolts = EnergyInElectronVolts(state.Energy);
   return " E= " + rtl::FloatToStrF(electronVolts, rtl::FloatFormat::ffFixed, 15, 2, decimalSeparator) +
          " eV" + ",  l= " + rtl::IntToStr(state.AngularMomentumL);
 }

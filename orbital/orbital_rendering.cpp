@@ -28,7 +28,7 @@ void PaintGreys(ui::TCanvas& canvas, const GreyPicture& picture) {
 void RenderDensityOrbital(SolverState& state, const ZoomButtons& zoomButtons, std::int32_t scrollBar2Position,
                           OrbitalGreys& greys, OrbitalRenderView& view) {
   ApplyZoomSelection(state, zoomButtons);
-  state.DensityNorm = scrollBar2Position * 30 + 50;
+  state.DensityNorm = DensityNormFor(scrollBar2Position);
   PaintAndStore(state, OrbitalQuantity::Density, greys, view);
 }
 

@@ -17,8 +17,6 @@ struct ZoomGeometry {
   // Per pair (index of dy × DistinctOffsets + index of dx): r and u.
   std::vector<std::int32_t> Columns;
   std::vector<double> Cosines;
-
-  std::int32_t PairIndex(int x, int y) const { return OffsetIndex[y] * DistinctOffsets + OffsetIndex[x]; }
 };
 
 // The tables of one ZoomFactor, computed on all processor cores.

@@ -65,7 +65,7 @@ void PlotRadialDistribution(const SolverState& state, RadiusUnitChoice unit, Dis
 
 void PlotDensityDistribution(SolverState& state, std::int32_t scrollBar2Position, RadiusUnitChoice unit,
                              DistributionView& view) {
-  state.DensityNorm = scrollBar2Position * 30 + 50;
+  state.DensityNorm = DensityNormFor(scrollBar2Position);
   view.Image2.SetVisible(true);
   view.Image4.SetVisible(false);
   ui::TCanvas& canvas = BeginDistribution(view, unit, ui::clGreen);

@@ -33,6 +33,10 @@ struct SolverState {
   rtl::Extended CentrifugalMass = 0;  // M of the centrifugal term l(l+1)ħ²/(2Mr²), kg
 };
 
+// The divisor of the density views for the energy slider's position (tenths of an eV):
+// 200 at position 5, 4550 at position 150.
+inline std::int32_t DensityNormFor(std::int32_t scrollBar2Position) { return scrollBar2Position * 30 + 50; }
+
 // Sets CentrifugalMass to the electron mass, computes TwoMOverHbarSq from it and stores
 // CoulombTerm. Called once at start-up before any other use of the record.
 void InitSolverConstants(SolverState& state);

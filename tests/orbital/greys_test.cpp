@@ -114,7 +114,7 @@ TEST(OrbitalGreysTest, FastComputationEqualsPixelByPixelOne) {
         auto state = FreshState();
         RunSolver(*state, run.sliders, run.l);
         state->ZoomFactor = zoom;
-        state->DensityNorm = run.sliders.ScrollBar2 * 30 + 50;
+        state->DensityNorm = DensityNormFor(run.sliders.ScrollBar2);
         const GreyPicture expected = ComputeGreysPixelByPixel(*state, quantity);
         EXPECT_EQ(greys.Compute(*state, quantity), expected) << "zoom " << zoom << " l " << run.l;
       }
