@@ -1,60 +1,27 @@
 // The window's controls, created in their places, sizes, colours and fonts, back to front.
-#include <QPalette>
-
+#include "form1_style.h"
+#include "orbital/orbital_rects.h"
+#include "orbital/orbital_surface.h"
 #include "pictures.h"
-#include "platform/ui/control_look.h"
+#include "plots/plot_surface.h"
 #include "unit1.h"
+
+using namespace form1_style;
 
 namespace {
 
-using ui::RGB;
-using ui::TFont;
-
-constexpr ui::TColor kPanelColor = RGB(64, 64, 64);
-constexpr ui::TColor kBoxColor = RGB(81, 81, 81);
-constexpr ui::TColor kReadOnlyYellow = RGB(255, 255, 185);
-constexpr ui::TColor kFormColor = RGB(100, 100, 100);
-
-TFont Font(int height, bool bold, ui::TColor color, const char* face = "MS Sans Serif") {
-  return TFont{face, height, bold, color};
-}
-
-const TFont kFormFont = Font(-13, true, ui::clWindowText);
-
-// Background and frame of a text box.
-void SetEditLook(ui::TEdit& edit, ui::TColor background, const TFont& font, bool frame) {
-  ui::ApplyFont(edit, font);
-  QPalette palette = edit.palette();
-  palette.setColor(QPalette::Base, QColor::fromRgb(ui::ToPixel(background)));
-  palette.setColor(QPalette::Text, QColor::fromRgb(ui::ToPixel(font.Color)));
-  edit.setPalette(palette);
-  edit.setFrame(frame);
-}
-
-// An 840×310 plot surface at the top-left of its panel, on a white shape with a black border.
-ui::TPaintBox* NewPlotSurface(ui::TPanel& panel) {
-  auto* surface = new ui::TPaintBox(&panel, 0, 0, 840, 310);
-  surface->SetBackground({{0, 0, 840, 310}, ui::clBlack});
-  surface->SetParentColor(panel.Color());
-  surface->SetSurfaceFont(kFormFont);
-  return surface;
+// A text box without a frame on the pale yellow of the energy and l boxes.
+void SetYellowBoxLook(ui::TEdit& edit) {
+  edit.SetColor(kReadOnlyYellow);
+  edit.SetFont(Font(-19, true, ui::clBlack, "Times New Roman"));
+  edit.SetBorder(false);
 }
 
 }  // namespace
 
-TForm1::TForm1()
-    : ui::TForm("Velmorat", 1025, 721, kFormColor, kFormFont), state_(std::make_unique<SolverState>()) {
-  CreateWavePanel();
-  CreateEnergyPanel();
-  CreateDistributionPanel();
-  CreateOrbitalPanel();
-  BindEvents();
-  FormCreate();
-}
-
 void TForm1::CreateWavePanel() {
-  Panel10 = new ui::TPanel(ClientArea(), 8, 8, 1008, 310, kPanelColor);
-  PaintBox2 = NewPlotSurface(*Panel10);
+  Panel10 = new ui::TPanel(this, 8, 8, 1008, 310, kPanelColor);
+  PaintBox2 = plots::NewPlotSurface(*Panel10, kFormFont);
   Image1 = new ui::TImage(Panel10, 64, 8, 191, 23);
   Image1->SetPicture(WaveHeadingPicture());
   PaintBox2->AddPictureOnTop(*Image1);
@@ -73,16 +40,16 @@ void TForm1::CreateWavePanel() {
 }
 
 void TForm1::CreateEnergyPanel() {
-  Panel3 = new ui::TPanel(ClientArea(), 8, 324, 1009, 310, kPanelColor);
+  Panel3 = new ui::TPanel(this, 8, 324, 1009, 310, kPanelColor);
   Panel3->SetFont(Font(-11, true, ui::clWhite));
 
   Panel11 = new ui::TPanel(Panel3, 24, 102, 369, 197, kBoxColor);
   Label16 = new ui::TLabel(Panel11, 52, 16, "Energie des Elektrons");
   Label16->SetFont(Font(-13, true, ui::clWhite));
   Edit1 = new ui::TEdit(Panel11, 211, 13, 142, 22);
-  Edit1->setReadOnly(true);
-  SetEditLook(*Edit1, kReadOnlyYellow, Font(-19, true, ui::clBlack, "Times New Roman"), false);
-  const TFont sliderLabelFont = Font(-13, false, ui::clWhite);
+  Edit1->SetReadOnly(true);
+  SetYellowBoxLook(*Edit1);
+  const ui::TFont sliderLabelFont = Font(-13, false, ui::clWhite);
   Label9 = new ui::TLabel(Panel11, 8, 53, "1. Kommastelle");
   Label9->SetFont(sliderLabelFont);
   ScrollBar2 = new ui::TScrollBar(Panel11, 104, 56, 249, 12, 5, 150, 140);
@@ -98,7 +65,7 @@ void TForm1::CreateEnergyPanel() {
 
   Panel12 = new ui::TPanel(Panel3, 400, 102, 185, 197, kBoxColor);
   Edit2 = new ui::TEdit(Panel12, 12, 13, 21, 22, " 0");
-  SetEditLook(*Edit2, kReadOnlyYellow, Font(-19, true, ui::clBlack, "Times New Roman"), false);
+  SetYellowBoxLook(*Edit2);
   Label14 = new ui::TLabel(Panel12, 41, 16, "Bahndrehimpuls ");
   Label14->SetFont(Font(-13, true, ui::clWhite));
   Label15 = new ui::TLabel(Panel12, 158, 10, "l");
@@ -112,9 +79,9 @@ void TForm1::CreateEnergyPanel() {
 }
 
 void TForm1::CreateDistributionPanel() {
-  Panel9 = new ui::TPanel(ClientArea(), 8, 324, 1008, 310, kPanelColor);
-  PaintBox3 = NewPlotSurface(*Panel9);
-  PaintBox3->setCursor(Qt::CrossCursor);
+  Panel9 = new ui::TPanel(this, 8, 324, 1008, 310, kPanelColor);
+  PaintBox3 = plots::NewPlotSurface(*Panel9, kFormFont);
+  PaintBox3->SetCursor(ui::TCursor::crCross);
   Image2 = new ui::TImage(Panel9, 64, 4, 302, 31);
   Image2->SetPicture(DensityHeadingPicture());
   PaintBox3->AddPictureOnTop(*Image2);
@@ -128,30 +95,27 @@ void TForm1::CreateDistributionPanel() {
   Label18 = new ui::TLabel(Panel9, 864, 144, "r=");
   Label18->SetFont(Font(-16, true, ui::clWhite));
   Edit3 = new ui::TEdit(Panel9, 888, 144, 33, 22);
-  SetEditLook(*Edit3, ui::clWhite, Font(-13, false, ui::clWindowText), true);
+  Edit3->SetColor(ui::clWhite);
+  Edit3->SetFont(Font(-13, false, ui::clWindowText));
   Button8 = new ui::TButton(Panel9, 864, 264, 113, 25, "schließen");
   Button15 = new ui::TButton(Panel9, 864, 184, 113, 25, "neu zeichnen");
   Button16 = new ui::TButton(Panel9, 864, 224, 113, 25, "clipboard");
-  Panel9->setVisible(false);
+  Panel9->SetVisible(false);
 }
 
 void TForm1::CreateOrbitalPanel() {
-  Panel1 = new ui::TPanel(ClientArea(), 8, 8, 1009, 705, kPanelColor);
-  PaintBox1 = new ui::TPaintBox(Panel1, 32, 32, 640, 640);
-  PaintBox1->SetBackground({{32, 32, 672, 672}, RGB(0, 33, 66)});  // Shape2
-  PaintBox1->SetParentColor(Panel1->Color());
-  PaintBox1->SetSurfaceFont(kFormFont);
-  PaintBox1->Refresh();
-  // Picture holders only: the composition copies their whole 436×31 pictures.
+  Panel1 = new ui::TPanel(this, 8, 8, 1009, 705, kPanelColor);
+  PaintBox1 = orbital::NewOrbitalSurface(*Panel1, kFormFont);
+  // Picture holders only: the composition copies their whole pictures.
   Image6 = new ui::TImage(Panel1, 33, 33, 259, 28);
   Image6->SetPicture(OrbitalDensityHeadingPicture());
   Image6->SetVisible(false);
-  Image7 = new ui::TImage(Panel1, 33, 33, 436, 31);
+  Image7 = new ui::TImage(Panel1, 33, 33, orbital::kOrbitalHeadingWidth, orbital::kOrbitalHeadingHeight);
   Image7->SetPicture(OrbitalRadialHeadingPicture());
   Image7->SetVisible(false);
 
   Button9 = new ui::TButton(Panel1, 728, 640, 233, 25, "Schließen");
-  const TFont boxFont = Font(-13, true, ui::clWhite);
+  const ui::TFont boxFont = Font(-13, true, ui::clWhite);
   Panel7 = new ui::TPanel(Panel1, 728, 152, 233, 133, kBoxColor);
   Panel7->SetFont(boxFont);
   Label3 = new ui::TLabel(Panel7, 16, 16, "Radiale");
@@ -164,17 +128,17 @@ void TForm1::CreateOrbitalPanel() {
   SpeedButton1 = new ui::TSpeedButton(Panel8, 28, 48, 177, 33);
   SpeedButton1->SetGlyph(DensityGlyph());
   Button4 = new ui::TButton(Panel1, 728, 602, 233, 25, "Löschen");
-  Button4->setVisible(false);
+  Button4->SetVisible(false);
   CreateOrbitalChoices();
   Button17 = new ui::TButton(Panel1, 728, 560, 233, 25, "clipboard");
   Button18 = new ui::TButton(Panel1, 728, 520, 233, 25, "neu zeichnen");
-  Panel1->setVisible(false);
+  Panel1->SetVisible(false);
 }
 
 // Panel5: the overlays, the unit of the axes and the zoom row between "-" and "+".
 void TForm1::CreateOrbitalChoices() {
   Panel5 = new ui::TPanel(Panel1, 728, 344, 233, 153, kPanelColor);
-  const TFont choiceFont = Font(-13, true, ui::clWhite);
+  const ui::TFont choiceFont = Font(-13, true, ui::clWhite);
   Label4 = new ui::TLabel(Panel5, 16, 100, "ZOOM");
   Label4->SetFont(Font(-11, true, ui::clWhite));
   Label5 = new ui::TLabel(Panel5, 16, 112, "-");
@@ -192,7 +156,7 @@ void TForm1::CreateOrbitalChoices() {
   CheckBox2 = new ui::TCheckBox(Panel5, 16, 40, 97, 17, "Achse 2");
   CheckBox3 = new ui::TCheckBox(Panel5, 16, 64, 73, 17, "Infotext");
   CheckBox3->SetChecked(true);
-  for (ui::TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) ui::ApplyFont(*box, choiceFont);
+  for (ui::TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) box->SetFont(choiceFont);
 
   Panel13 = new ui::TPanel(Panel5, 112, 36, 105, 33, kPanelColor, false);
   Label21 = new ui::TLabel(Panel13, 96, 8, "0");
@@ -200,21 +164,6 @@ void TForm1::CreateOrbitalChoices() {
   RadioButton14 = new ui::TRadioButton(Panel13, 13, 0, 40, 17, "nm");
   RadioButton14->SetChecked(true);
   RadioButton15 = new ui::TRadioButton(Panel13, 67, 0, 30, 17, "a");
-  for (ui::TRadioButton* button : {RadioButton14, RadioButton15}) ui::ApplyFont(*button, choiceFont);
-  Panel5->setVisible(false);
-}
-
-void TForm1::BindEvents() {
-  OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
-  Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
-  PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
-  Panel9->OnMouseMove = [this](int x, int y) { Panel9MouseMove(x, y); };
-  PaintBox3->OnMouseMove = [this](int x, int y) { PaintBox3MouseMove(x, y); };
-  Button13->OnClick = [this] { Button13Click(); };
-  Button14->OnClick = [this] { Button14Click(); };
-  Button15->OnClick = [this] { Button15Click(); };
-  Button16->OnClick = [this] { Button16Click(); };
-  Button4->OnClick = [this] { Button4Click(); };
-  Button17->OnClick = [this] { Button17Click(); };
-  Button18->OnClick = [this] { Button18Click(); };
+  for (ui::TRadioButton* button : {RadioButton14, RadioButton15}) button->SetFont(choiceFont);
+  Panel5->SetVisible(false);
 }

@@ -7,23 +7,10 @@
 
 #include "app/unit1.h"
 #include "platform/rtl/format_settings.h"
-
-namespace {
-
-// True when Qt has a window system to talk to: an X or Wayland display, or a platform chosen
-// explicitly (offscreen, for example).
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
+#include "platform/ui/application.h"
 
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
+  if (!ui::DisplayIsSet()) {
     std::fputs(
         "Velmorat needs a graphical display, and none is set (DISPLAY is empty).\n"
         "Start it from a desktop session, or without one under a virtual display:\n"
@@ -39,8 +26,8 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   // Without a window manager "maximised" means nothing: start at the screen's full size.
-  form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-  form.showMaximized();
+  form.Window().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  form.Window().showMaximized();
   form.SolveRadialEquation();
   form.PrepareOrbitalZooms();
   return application.exec();

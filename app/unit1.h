@@ -19,6 +19,7 @@
 #include "platform/ui/speed_button.h"
 #include "plots/distribution_views.h"
 #include "plots/wave_view.h"
+#include "solver/radius_scale.h"
 #include "solver/solver_state.h"
 
 // The program's window: its controls by name, the off-screen images of the finished
@@ -62,7 +63,7 @@ class TForm1 : public ui::TForm {
   void FormMouseMove(int X, int Y);
   void PaintBox2MouseMove(int X, int Y);
 
-  SolverState& State() { return *state_; }
+  solver::SolverState& State() { return *state_; }
 
   // Wave-function panel
   ui::TPanel* Panel10;
@@ -159,12 +160,12 @@ class TForm1 : public ui::TForm {
   void CreateOrbitalChoices();
   void BindEvents();
 
-  RadiusUnitChoice Unit() const;
-  WaveView Wave() { return {*PaintBox2, *WaveImage}; }
-  DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
-  ZoomButtons Zoom() const;
-  OrbitalRenderView OrbitalRendering() { return {*PaintBox1, *OrbitalRenderImage}; }
+  solver::RadiusUnitChoice Unit() const;
+  plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
+  plots::DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
+  orbital::ZoomButtons Zoom() const;
+  orbital::OrbitalRenderView OrbitalRendering() { return {*PaintBox1, *OrbitalRenderImage}; }
 
-  std::unique_ptr<SolverState> state_;
-  OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
+  std::unique_ptr<solver::SolverState> state_;
+  orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
 };

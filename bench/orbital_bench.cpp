@@ -12,7 +12,7 @@
 
 namespace {
 
-class NoCurve final : public WaveCurveSink {
+class NoCurve final : public solver::WaveCurveSink {
  public:
   void CurveStart(std::int32_t, std::int32_t) override {}
   void CurvePoint(std::int32_t, std::int32_t) override {}
@@ -20,44 +20,44 @@ class NoCurve final : public WaveCurveSink {
 
 // The record after the run that reaches farthest (sliders 5, 0, 0, 0, l = 4, last column 861):
 // at zoom 10 it paints the disc of radius 287 pixels, at zoom 1 every pixel.
-std::unique_ptr<SolverState> SolvedState(double zoomFactor) {
-  auto state = std::make_unique<SolverState>();
-  InitSolverConstants(*state);
-  const EnergySliders sliders{5, 0, 0, 0};
-  LButtonStates buttons{};
+std::unique_ptr<solver::SolverState> SolvedState(double zoomFactor) {
+  auto state = std::make_unique<solver::SolverState>();
+  solver::InitSolverConstants(*state);
+  const solver::EnergySliders sliders{5, 0, 0, 0};
+  solver::LButtonStates buttons{};
   buttons[4] = true;
-  const ScaleSet scales = SelectAngularMomentum(*state, buttons);
-  UpdateEnergy(*state, sliders, ',');
+  const solver::ScaleSet scales = solver::SelectAngularMomentum(*state, buttons);
+  solver::UpdateEnergy(*state, sliders, ',');
   NoCurve sink;
-  IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+  solver::IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
   state->ZoomFactor = zoomFactor;
-  state->DensityNorm = DensityNormFor(sliders.ScrollBar2);
+  state->DensityNorm = solver::DensityNormFor(sliders.ScrollBar2);
   return state;
 }
 
-void Cold(benchmark::State& bench, double zoom, OrbitalQuantity quantity) {
+void Cold(benchmark::State& bench, double zoom, orbital::OrbitalQuantity quantity) {
   const auto state = SolvedState(zoom);
   for (auto _ : bench) {
-    OrbitalGreys greys;  // no tables yet
+    orbital::OrbitalGreys greys;  // no tables yet
     benchmark::DoNotOptimize(greys.Compute(*state, quantity));
   }
   bench.counters["last_column"] = state->LastColumn;
 }
 
-void Warm(benchmark::State& bench, double zoom, OrbitalQuantity quantity) {
+void Warm(benchmark::State& bench, double zoom, orbital::OrbitalQuantity quantity) {
   const auto state = SolvedState(zoom);
-  OrbitalGreys greys;
+  orbital::OrbitalGreys greys;
   greys.Prepare(zoom);
   for (auto _ : bench) benchmark::DoNotOptimize(greys.Compute(*state, quantity));
 }
 
-void PixelByPixel(benchmark::State& bench, double zoom, OrbitalQuantity quantity) {
+void PixelByPixel(benchmark::State& bench, double zoom, orbital::OrbitalQuantity quantity) {
   const auto state = SolvedState(zoom);
-  for (auto _ : bench) benchmark::DoNotOptimize(ComputeGreysPixelByPixel(*state, quantity));
+  for (auto _ : bench) benchmark::DoNotOptimize(orbital::ComputeGreysPixelByPixel(*state, quantity));
 }
 
-constexpr auto kDensity = OrbitalQuantity::Density;
-constexpr auto kRadial = OrbitalQuantity::RadialProbability;
+constexpr auto kDensity = orbital::OrbitalQuantity::Density;
+constexpr auto kRadial = orbital::OrbitalQuantity::RadialProbability;
 
 }  // namespace
 

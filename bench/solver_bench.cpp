@@ -10,22 +10,23 @@
 namespace {
 
 // Keeps the points from being optimised away without drawing them.
-class CountingSink final : public WaveCurveSink {
+class CountingSink final : public solver::WaveCurveSink {
  public:
   void CurveStart(std::int32_t x, std::int32_t y) override { sum = x + y; }
   void CurvePoint(std::int32_t x, std::int32_t y) override { sum += x ^ y; }
   std::int64_t sum = 0;
 };
 
-void IntegrationRun(benchmark::State& bench, EnergySliders sliders, int l) {
-  auto state = std::make_unique<SolverState>();
-  InitSolverConstants(*state);
+void IntegrationRun(benchmark::State& bench, solver::EnergySliders sliders, int l) {
+  auto state = std::make_unique<solver::SolverState>();
+  solver::InitSolverConstants(*state);
   state->AngularMomentumL = l;
-  UpdateEnergy(*state, sliders, ',');
-  const ScaleSet scales = ScaleSetFor(l);
+  solver::UpdateEnergy(*state, sliders, ',');
+  const solver::ScaleSet scales = solver::ScaleSetFor(l);
   CountingSink sink;
   for (auto _ : bench) {
-    const RunSummary summary = IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+    const solver::RunSummary summary =
+        solver::IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
     benchmark::DoNotOptimize(summary);
     benchmark::DoNotOptimize(sink.sum);
   }

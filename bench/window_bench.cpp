@@ -13,7 +13,7 @@ namespace {
 TForm1* Form() {
   static TForm1* form = [] {
     auto* created = new TForm1;
-    created->show();
+    created->Window().show();
     return created;
   }();
   return form;
@@ -55,7 +55,7 @@ void DistributionPlot(benchmark::State& bench, bool radial) {
   SetSliders(form, 5, 0, 0, 0);
   form.RadioButton7->SetChecked(true);
   form.SolveRadialEquation();
-  form.Panel9->show();
+  form.Panel9->SetVisible(true);
   for (auto _ : bench) {
     if (radial) {
       form.PlotRadialDistribution();
@@ -76,8 +76,8 @@ TForm1& OrbitalPanel(ui::TRadioButton* TForm1::*zoom) {
   form.RadioButton11->SetChecked(true);
   form.SolveRadialEquation();
   (form.*zoom)->SetChecked(true);
-  form.Panel1->show();
-  form.Panel5->show();
+  form.Panel1->SetVisible(true);
+  form.Panel5->SetVisible(true);
   return form;
 }
 

@@ -5,6 +5,8 @@
 
 #include "pixel_geometry.h"
 
+namespace orbital {
+
 // Which radial quantity an orbital rendering shows.
 enum class OrbitalQuantity {
   Density,            // DensityColumns, normalised by DensityNorm
@@ -22,3 +24,5 @@ struct GreyPicture {
   std::uint8_t& At(int x, int y) { return Greys[static_cast<std::size_t>(y) * kOrbitalSize + x]; }
   friend bool operator==(const GreyPicture&, const GreyPicture&) = default;
 };
+
+}  // namespace orbital

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orbital {
+
 using rtl::Extended;
 
 Extended DensitySampleFactor(std::int32_t densityNorm, std::int32_t sample) {
@@ -15,3 +17,5 @@ Extended RadialSampleFactor(std::int32_t radialProbMax, std::int32_t sample) {
 }
 
 double RadialWeight(std::int32_t l) { return static_cast<double>(l * 0.275L + 1); }
+
+}  // namespace orbital

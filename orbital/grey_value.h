@@ -6,6 +6,8 @@
 #include "platform/rtl/extended.h"
 #include "platform/rtl/round.h"
 
+namespace orbital {
+
 // The grey of one pixel of an orbital rendering from its radial sample and its Legendre value P.
 // Products are taken left to right in extended, each rounded on its own.
 
@@ -36,3 +38,5 @@ inline std::uint8_t GreyOf(rtl::Extended q) {
   const std::int64_t grey = 255 - rtl::Round(q);
   return static_cast<std::uint8_t>(std::clamp<std::int64_t>(grey, 1, 255));
 }
+
+}  // namespace orbital

@@ -4,12 +4,14 @@
 
 #include "grey_value.h"
 
-GreyPicture ComputeGreysPixelByPixel(const SolverState& state, OrbitalQuantity quantity) {
+namespace orbital {
+
+GreyPicture ComputeGreysPixelByPixel(const solver::SolverState& state, OrbitalQuantity quantity) {
   GreyPicture picture;
   const std::int32_t l = state.AngularMomentumL;
   const double w = RadialWeight(l);
   const rtl::Extended s = PixelScale(state.ZoomFactor);
-  const std::int32_t limit = std::min(state.LastColumn, kSampleColumns);
+  const std::int32_t limit = std::min(state.LastColumn, solver::kSampleColumns);
   for (int y = 1; y < kOrbitalSize; ++y) {
     for (int x = 1; x < kOrbitalSize; ++x) {
       const std::int32_t dx = PixelOffset(s, x);
@@ -26,3 +28,5 @@ GreyPicture ComputeGreysPixelByPixel(const SolverState& state, OrbitalQuantity q
   }
   return picture;
 }
+
+}  // namespace orbital

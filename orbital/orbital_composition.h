@@ -3,15 +3,17 @@
 #include "orbital_info_text.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/paint_box.h"
-#include "plots/radius_axes.h"
+#include "solver/radius_scale.h"
 #include "solver/solver_state.h"
+
+namespace orbital {
 
 // Which overlays the check boxes and unit buttons of the orbital panel ask for.
 struct OrbitalOverlays {
   bool Axis1 = true;     // CheckBox1
   bool Axis2 = false;    // CheckBox2
   bool InfoText = true;  // CheckBox3
-  RadiusUnitChoice Unit{true, false};
+  solver::RadiusUnitChoice Unit{true, false};
   bool LabelFirstTick = false;  // RadioButton5 or RadioButton6 checked
 };
 
@@ -24,5 +26,7 @@ struct OrbitalView {
 
 // The visible orbital view: the last rendering, the chosen overlays and a black frame round the
 // outermost pixels; kept in OrbitalViewImage. Never renders again.
-void ComposeOrbitalView(const SolverState& state, const OrbitalOverlays& overlays,
+void ComposeOrbitalView(const solver::SolverState& state, const OrbitalOverlays& overlays,
                         const OrbitalHeadings& headings, OrbitalView& view);
+
+}  // namespace orbital

@@ -7,12 +7,15 @@
 #include "parallel_rows.h"
 #include "platform/rtl/thread_priority.h"
 
+namespace orbital {
+
 using rtl::Extended;
 
 namespace {
 
 // The first part of the formula, per sample column below the limit.
-std::vector<Extended> SampleFactors(const SolverState& state, OrbitalQuantity quantity, std::int32_t limit) {
+std::vector<Extended> SampleFactors(const solver::SolverState& state, OrbitalQuantity quantity,
+                                    std::int32_t limit) {
   std::vector<Extended> factors(static_cast<std::size_t>(std::max(limit, 0)));
   for (std::int32_t r = 0; r < limit; ++r) {
     factors[r] = quantity == OrbitalQuantity::Density
@@ -100,9 +103,9 @@ void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
   });
 }
 
-GreyPicture OrbitalGreys::Compute(const SolverState& state, OrbitalQuantity quantity) {
+GreyPicture OrbitalGreys::Compute(const solver::SolverState& state, OrbitalQuantity quantity) {
   const ZoomGeometry& geometry = GeometryOf(state.ZoomFactor);
-  const std::int32_t limit = std::min(state.LastColumn, kSampleColumns);
+  const std::int32_t limit = std::min(state.LastColumn, solver::kSampleColumns);
   const std::vector<Extended> factors = SampleFactors(state, quantity, limit);
   const std::int32_t l = state.AngularMomentumL;
   const double w = RadialWeight(l);
@@ -116,3 +119,5 @@ GreyPicture OrbitalGreys::Compute(const SolverState& state, OrbitalQuantity quan
   });
   return picture;
 }
+
+}  // namespace orbital

@@ -10,6 +10,8 @@
 #include "solver/solver_state.h"
 #include "zoom_geometry.h"
 
+namespace orbital {
+
 // The renderings' greys, fast: the pixel geometry of each zoom is computed once and kept, the
 // first part of each formula once per sample column, and the rows are shared among the
 // processor cores. Every grey equals that of ComputeGreysPixelByPixel.
@@ -23,7 +25,7 @@ class OrbitalGreys {
 
   // The greys of the rendering the record describes (ZoomFactor, AngularMomentumL, LastColumn,
   // the samples and their normaliser).
-  GreyPicture Compute(const SolverState& state, OrbitalQuantity quantity);
+  GreyPicture Compute(const solver::SolverState& state, OrbitalQuantity quantity);
 
   // Computes and keeps the geometry of a zoom ahead of its first rendering.
   void Prepare(double zoomFactor);
@@ -40,3 +42,5 @@ class OrbitalGreys {
   std::map<double, std::shared_future<ZoomGeometry>> geometries_;
   std::jthread background_;  // declared last: stopped and joined first
 };
+
+}  // namespace orbital

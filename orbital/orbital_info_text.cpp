@@ -1,20 +1,26 @@
 #include "orbital_info_text.h"
 
+#include "orbital_rects.h"
 #include "platform/rtl/float_to_str.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/int_to_str.h"
 #include "solver/energy.h"
 
-std::string OrbitalInfoLine(const SolverState& state, char decimalSeparator) {
-  const rtl::Extended electronVolts = EnergyInElectronVolts(state.Energy);
+namespace orbital {
+
+std::string OrbitalInfoLine(const solver::SolverState& state, char decimalSeparator) {
+  const rtl::Extended electronVolts = solver::EnergyInElectronVolts(state.Energy);
   return " E= " + rtl::FloatToStrF(electronVolts, rtl::FloatFormat::ffFixed, 15, 2, decimalSeparator) +
          " eV" + ",  l= " + rtl::IntToStr(state.AngularMomentumL);
 }
 
-void DrawOrbitalInfoText(ui::TCanvas& canvas, const SolverState& state, const OrbitalHeadings& headings) {
-  constexpr ui::TRect kHeading{0, 0, 436, 31};
-  canvas.CopyRect(kHeading, state.RadialModeSelected ? headings.RadialProbability : headings.Density,
-                  kHeading);
+void DrawOrbitalInfoText(ui::TCanvas& canvas, const solver::SolverState& state,
+                         const OrbitalHeadings& headings) {
+  canvas.CopyRect(OrbitalHeadingRect,
+                  state.RadialModeSelected ? headings.RadialProbability : headings.Density,
+                  OrbitalHeadingRect);
   canvas.Brush.Color = ui::clWhite;
-  canvas.TextOut(1, 31, OrbitalInfoLine(state, rtl::FormatSettings().DecimalSeparator));
+  canvas.TextOut(1, kOrbitalHeadingHeight, OrbitalInfoLine(state, rtl::FormatSettings().DecimalSeparator));
 }
+
+}  // namespace orbital

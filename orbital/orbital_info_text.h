@@ -6,6 +6,8 @@
 #include "platform/ui/canvas.h"
 #include "solver/solver_state.h"
 
+namespace orbital {
+
 // The heading pictures (436×31) of the two orbital renderings.
 struct OrbitalHeadings {
   const QImage& Density;            // Image6
@@ -14,8 +16,11 @@ struct OrbitalHeadings {
 
 // " E= -14,00 eV,  l= 0": the energy of the last run in eV with two decimals and its l, with
 // the given decimal separator.
-std::string OrbitalInfoLine(const SolverState& state, char decimalSeparator);
+std::string OrbitalInfoLine(const solver::SolverState& state, char decimalSeparator);
 
 // The heading of the quantity chosen last over the top-left 436×31 pixels and the info line
 // on white right below it (the locale's decimal separator).
-void DrawOrbitalInfoText(ui::TCanvas& canvas, const SolverState& state, const OrbitalHeadings& headings);
+void DrawOrbitalInfoText(ui::TCanvas& canvas, const solver::SolverState& state,
+                         const OrbitalHeadings& headings);
+
+}  // namespace orbital

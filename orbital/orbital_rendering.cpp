@@ -2,11 +2,13 @@
 
 #include <array>
 
-#include "plots/plot_rects.h"
+#include "orbital_rects.h"
+
+namespace orbital {
 
 namespace {
 
-void PaintAndStore(const SolverState& state, OrbitalQuantity quantity, OrbitalGreys& greys,
+void PaintAndStore(const solver::SolverState& state, OrbitalQuantity quantity, OrbitalGreys& greys,
                    OrbitalRenderView& view) {
   PaintGreys(view.PaintBox1.Canvas(), greys.Compute(state, quantity));
   view.OrbitalRenderImage.Canvas().CopyRect(OrbitalRect, view.PaintBox1.Canvas(), OrbitalRect);
@@ -25,15 +27,17 @@ void PaintGreys(ui::TCanvas& canvas, const GreyPicture& picture) {
   }
 }
 
-void RenderDensityOrbital(SolverState& state, const ZoomButtons& zoomButtons, std::int32_t scrollBar2Position,
-                          OrbitalGreys& greys, OrbitalRenderView& view) {
+void RenderDensityOrbital(solver::SolverState& state, const ZoomButtons& zoomButtons,
+                          std::int32_t scrollBar2Position, OrbitalGreys& greys, OrbitalRenderView& view) {
   ApplyZoomSelection(state, zoomButtons);
-  state.DensityNorm = DensityNormFor(scrollBar2Position);
+  state.DensityNorm = solver::DensityNormFor(scrollBar2Position);
   PaintAndStore(state, OrbitalQuantity::Density, greys, view);
 }
 
-void RenderRadialOrbital(SolverState& state, const ZoomButtons& zoomButtons, OrbitalGreys& greys,
+void RenderRadialOrbital(solver::SolverState& state, const ZoomButtons& zoomButtons, OrbitalGreys& greys,
                          OrbitalRenderView& view) {
   ApplyZoomSelection(state, zoomButtons);
   PaintAndStore(state, OrbitalQuantity::RadialProbability, greys, view);
 }
+
+}  // namespace orbital

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace orbital {
+
 // Runs rowWork(first, last) over [begin, end) split into one band of rows per processor core,
 // the calling thread taking the first band, and returns when all are done.
 inline void ForEachRowBand(int begin, int end, const std::function<void(int first, int last)>& rowWork) {
@@ -17,3 +19,5 @@ inline void ForEachRowBand(int begin, int end, const std::function<void(int firs
     helpers.emplace_back(rowWork, bandStart(band), bandStart(band + 1));
   rowWork(bandStart(0), bandStart(1));
 }
+
+}  // namespace orbital

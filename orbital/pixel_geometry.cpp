@@ -3,6 +3,8 @@
 #include "platform/rtl/math.h"
 #include "platform/rtl/round.h"
 
+namespace orbital {
+
 using rtl::Extended;
 
 namespace {
@@ -50,3 +52,5 @@ double Legendre(std::int32_t l, double u) {
       return Legendre<-1>(u);
   }
 }
+
+}  // namespace orbital

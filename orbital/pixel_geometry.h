@@ -4,6 +4,8 @@
 
 #include "platform/rtl/extended.h"
 
+namespace orbital {
+
 // Where a pixel of the 640×640 orbital view lies relative to the nucleus at (320, 320), whose
 // polar axis points up the screen; one pixel spans 0.3 × ZoomFactor solver columns.
 
@@ -49,3 +51,5 @@ inline double Legendre(double u) {
 
 // The same for an l known only at run time (0 … 4; any other l gives 0).
 double Legendre(std::int32_t l, double u);
+
+}  // namespace orbital

@@ -2,8 +2,12 @@
 
 #include <cstddef>
 
-void ApplyZoomSelection(SolverState& state, const ZoomButtons& checked) {
+namespace orbital {
+
+void ApplyZoomSelection(solver::SolverState& state, const ZoomButtons& checked) {
   for (std::size_t i = 0; i < checked.size(); ++i) {
     if (checked[i]) state.ZoomFactor = kZoomFactors[i];
   }
 }
+
+}  // namespace orbital

@@ -4,6 +4,8 @@
 
 #include "solver/solver_state.h"
 
+namespace orbital {
+
 // The states of the six zoom buttons, from the widest view (RadioButton1) to the strongest
 // magnification (RadioButton6).
 using ZoomButtons = std::array<bool, 6>;
@@ -12,4 +14,6 @@ using ZoomButtons = std::array<bool, 6>;
 inline constexpr std::array<double, 6> kZoomFactors{10, 8, 6, 4, 2, 1};
 
 // Sets ZoomFactor from the checked zoom button; keeps it when none is checked.
-void ApplyZoomSelection(SolverState& state, const ZoomButtons& checked);
+void ApplyZoomSelection(solver::SolverState& state, const ZoomButtons& checked);
+
+}  // namespace orbital

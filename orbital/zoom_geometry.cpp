@@ -4,6 +4,8 @@
 
 #include "parallel_rows.h"
 
+namespace orbital {
+
 ZoomGeometry BuildZoomGeometry(double zoomFactor) {
   const rtl::Extended scale = PixelScale(zoomFactor);
   std::array<std::int32_t, kOrbitalSize> offsets{};
@@ -34,3 +36,5 @@ ZoomGeometry BuildZoomGeometry(double zoomFactor) {
   });
   return geometry;
 }
+
+}  // namespace orbital

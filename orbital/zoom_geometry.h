@@ -6,6 +6,8 @@
 
 #include "pixel_geometry.h"
 
+namespace orbital {
+
 // Everything of the pixel geometry that depends only on the zoom, computed once per zoom.
 //
 // The pixel offsets take few distinct values at strong magnification (neighbouring pixels share
@@ -21,3 +23,5 @@ struct ZoomGeometry {
 
 // The tables of one ZoomFactor, computed on all processor cores.
 ZoomGeometry BuildZoomGeometry(double zoomFactor);
+
+}  // namespace orbital

@@ -7,6 +7,8 @@
 #include "platform/rtl/round.h"
 #include "plot_rects.h"
 
+namespace plots {
+
 namespace {
 
 constexpr int kMaxHeight = 200;  // RadialProbMax stands this many rows above the axis
@@ -20,7 +22,7 @@ int RowAbove(std::int64_t height) {
 
 // Clears the surface with the chosen heading visible, draws the axis, sets the 2-pixel pen
 // and moves to the start of the curve.
-ui::TCanvas& BeginDistribution(DistributionView& view, RadiusUnitChoice unit, ui::TColor penColor) {
+ui::TCanvas& BeginDistribution(DistributionView& view, solver::RadiusUnitChoice unit, ui::TColor penColor) {
   view.PaintBox3.Refresh();
   ui::TCanvas& canvas = view.PaintBox3.Canvas();
   DrawChosenRadiusAxis(canvas, unit, kDistributionAxisRow);
@@ -31,8 +33,8 @@ ui::TCanvas& BeginDistribution(DistributionView& view, RadiusUnitChoice unit, ui
 }
 
 // The run's last column, kept within the arrays whatever the record holds.
-std::int32_t LastReadColumn(const SolverState& state) {
-  return std::min(state.LastColumn, kSampleColumns - 1);
+std::int32_t LastReadColumn(const solver::SolverState& state) {
+  return std::min(state.LastColumn, solver::kSampleColumns - 1);
 }
 
 void StoreDistribution(DistributionView& view) {
@@ -52,7 +54,8 @@ std::int64_t DensityHeight(std::int32_t column, std::int32_t densityNorm) {
   return rtl::Round(perUnit * column);
 }
 
-void PlotRadialDistribution(const SolverState& state, RadiusUnitChoice unit, DistributionView& view) {
+void PlotRadialDistribution(const solver::SolverState& state, solver::RadiusUnitChoice unit,
+                            DistributionView& view) {
   view.Image4.SetVisible(true);
   view.Image2.SetVisible(false);
   ui::TCanvas& canvas = BeginDistribution(view, unit, ui::clRed);
@@ -63,9 +66,9 @@ void PlotRadialDistribution(const SolverState& state, RadiusUnitChoice unit, Dis
   StoreDistribution(view);
 }
 
-void PlotDensityDistribution(SolverState& state, std::int32_t scrollBar2Position, RadiusUnitChoice unit,
-                             DistributionView& view) {
-  state.DensityNorm = DensityNormFor(scrollBar2Position);
+void PlotDensityDistribution(solver::SolverState& state, std::int32_t scrollBar2Position,
+                             solver::RadiusUnitChoice unit, DistributionView& view) {
+  state.DensityNorm = solver::DensityNormFor(scrollBar2Position);
   view.Image2.SetVisible(true);
   view.Image4.SetVisible(false);
   ui::TCanvas& canvas = BeginDistribution(view, unit, ui::clGreen);
@@ -74,3 +77,5 @@ void PlotDensityDistribution(SolverState& state, std::int32_t scrollBar2Position
   }
   StoreDistribution(view);
 }
+
+}  // namespace plots

@@ -2,6 +2,13 @@
 
 #include "platform/ui/rect.h"
 
-// The whole of an 840×310 plot and of the 640×640 orbital view, as copied into their images.
-inline constexpr ui::TRect PlotRect{0, 0, 840, 310};
-inline constexpr ui::TRect OrbitalRect{0, 0, 640, 640};
+namespace plots {
+
+// The size of the wave-function and distribution plots.
+inline constexpr int kPlotWidth = 840;
+inline constexpr int kPlotHeight = 310;
+
+// The whole of a plot, as copied into its image.
+inline constexpr ui::TRect PlotRect{0, 0, kPlotWidth, kPlotHeight};
+
+}  // namespace plots

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "solver/radius_scale.h"
 
-// The unit chosen for the radius axes: the checked states of the "nm" and "a₀" buttons.
-// Exactly one is checked in the window; each is tested on its own.
-struct RadiusUnitChoice {
-  bool Nanometres = true;
-  bool BohrRadii = false;
-};
+namespace plots {
 
 // Axis rows: the zero line of the wave function and the base line of the distributions.
 inline constexpr int kWaveAxisRow = 200;
@@ -24,4 +20,6 @@ void DrawDistributionAxisBohr(ui::TCanvas& canvas);
 
 // The axes of the chosen unit at `axisRow`: the nm axis if that unit is checked, then the
 // Bohr-radius axis if that one is.
-void DrawChosenRadiusAxis(ui::TCanvas& canvas, RadiusUnitChoice unit, int axisRow);
+void DrawChosenRadiusAxis(ui::TCanvas& canvas, solver::RadiusUnitChoice unit, int axisRow);
+
+}  // namespace plots

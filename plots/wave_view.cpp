@@ -2,10 +2,12 @@
 
 #include "plot_rects.h"
 
+namespace plots {
+
 namespace {
 
 // Draws the curve's points as one polyline on the surface's canvas.
-class CanvasCurve final : public WaveCurveSink {
+class CanvasCurve final : public solver::WaveCurveSink {
  public:
   explicit CanvasCurve(ui::TCanvas& canvas) : canvas_(canvas) {}
   void CurveStart(std::int32_t x, std::int32_t y) override { canvas_.MoveTo(x, y); }
@@ -17,8 +19,9 @@ class CanvasCurve final : public WaveCurveSink {
 
 }  // namespace
 
-WaveRunResult SolveRadialEquation(SolverState& state, const WaveRunSettings& settings, WaveView& view) {
-  const ScaleSet scales = SelectAngularMomentum(state, settings.LButtons);
+WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings,
+                                  WaveView& view) {
+  const solver::ScaleSet scales = solver::SelectAngularMomentum(state, settings.LButtons);
   view.PaintBox2.Refresh();
   ui::TCanvas& canvas = view.PaintBox2.Canvas();
   DrawChosenRadiusAxis(canvas, settings.Unit, kWaveAxisRow);
@@ -26,9 +29,11 @@ WaveRunResult SolveRadialEquation(SolverState& state, const WaveRunSettings& set
   canvas.Pen.Color = ui::clBlue;
 
   WaveRunResult result;
-  result.EnergyText = UpdateEnergy(state, settings.Sliders);
+  result.EnergyText = solver::UpdateEnergy(state, settings.Sliders);
   CanvasCurve curve(canvas);
-  result.Summary = IntegrateRadialEquation(state, scales, curve, settings.Sliders.ScrollBar2);
+  result.Summary = solver::IntegrateRadialEquation(state, scales, curve, settings.Sliders.ScrollBar2);
   view.WaveImage.Canvas().CopyRect(PlotRect, canvas, PlotRect);
   return result;
 }
+
+}  // namespace plots

@@ -10,11 +10,13 @@
 #include "solver/radial_integration.h"
 #include "solver/solver_state.h"
 
+namespace plots {
+
 // What a solver run reads from the window: the l buttons, the energy sliders, the axis unit.
 struct WaveRunSettings {
-  LButtonStates LButtons{true, false, false, false, false};
-  EnergySliders Sliders;
-  RadiusUnitChoice Unit;
+  solver::LButtonStates LButtons{true, false, false, false, false};
+  solver::EnergySliders Sliders;
+  solver::RadiusUnitChoice Unit;
 };
 
 // The surface of the wave-function plot and the image that keeps its last picture.
@@ -25,10 +27,13 @@ struct WaveView {
 
 struct WaveRunResult {
   std::string EnergyText;  // what the energy box shows
-  RunSummary Summary;
+  solver::RunSummary Summary;
 };
 
 // One solver run with its plot: picks l and its scales, clears the surface, draws the axis,
 // sets the blue 2-pixel pen, computes the energy, integrates while drawing the curve and
 // copies the finished plot into WaveImage.
-WaveRunResult SolveRadialEquation(SolverState& state, const WaveRunSettings& settings, WaveView& view);
+WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings,
+                                  WaveView& view);
+
+}  // namespace plots

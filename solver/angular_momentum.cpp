@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace solver {
+
 namespace {
 
 constexpr std::array<ScaleSet, kAngularMomentumCount> kScaleSets{{
@@ -22,3 +24,5 @@ ScaleSet SelectAngularMomentum(SolverState& state, const LButtonStates& selected
   }
   return ScaleSetFor(state.AngularMomentumL);
 }
+
+}  // namespace solver

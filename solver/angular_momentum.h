@@ -4,6 +4,8 @@
 
 #include "solver_state.h"
 
+namespace solver {
+
 // Per-l scale factors, each the double nearest to its decimal and used at that exact value.
 struct ScaleSet {
   double RadialProbScale;  // brings 4π·Ψ²·r² into integer range
@@ -22,3 +24,5 @@ ScaleSet ScaleSetFor(int l);
 // Sets AngularMomentumL from the l buttons, read in order, and returns that l's scale factors.
 // With no button selected l stays as it was.
 ScaleSet SelectAngularMomentum(SolverState& state, const LButtonStates& selected);
+
+}  // namespace solver

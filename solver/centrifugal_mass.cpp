@@ -2,6 +2,8 @@
 
 #include "constants.h"
 
+namespace solver {
+
 void ApplyCentrifugalMassRule(SolverState& state, std::int32_t scrollBar2Position) {
   state.CentrifugalMass = constants::ElectronMass;
   if (state.AngularMomentumL == 1 && scrollBar2Position > 10) {
@@ -11,3 +13,5 @@ void ApplyCentrifugalMassRule(SolverState& state, std::int32_t scrollBar2Positio
     state.CentrifugalMass = constants::CentrifugalMassL2;
   }
 }
+
+}  // namespace solver

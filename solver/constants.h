@@ -2,6 +2,8 @@
 
 #include "platform/rtl/extended.h"
 
+namespace solver {
+
 // Physical and numerical constants of the radial Schrödinger equation, each an exact 80-bit value.
 namespace constants {
 
@@ -44,3 +46,5 @@ inline constexpr Extended EnergyWeight5 = 1e-7L;
 inline constexpr Extended NegativeElementaryCharge = -1.602176462e-19L;
 
 }  // namespace constants
+
+}  // namespace solver

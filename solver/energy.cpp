@@ -4,6 +4,8 @@
 #include "platform/rtl/float_to_str.h"
 #include "platform/rtl/format_settings.h"
 
+namespace solver {
+
 std::string UpdateEnergy(SolverState& state, const EnergySliders& sliders, char decimalSeparator) {
   rtl::Extended s = sliders.ScrollBar2 * constants::EnergyWeight2;
   s = s + sliders.ScrollBar3 * constants::EnergyWeight3;
@@ -22,3 +24,5 @@ std::string UpdateEnergy(SolverState& state, const EnergySliders& sliders) {
 }
 
 rtl::Extended EnergyInElectronVolts(rtl::Extended energy) { return energy / constants::ElementaryCharge; }
+
+}  // namespace solver

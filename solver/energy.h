@@ -5,6 +5,8 @@
 
 #include "solver_state.h"
 
+namespace solver {
+
 // Positions of the four energy sliders: tenths of an eV, then two further decimals each.
 struct EnergySliders {
   std::int32_t ScrollBar2 = 140;
@@ -22,3 +24,5 @@ std::string UpdateEnergy(SolverState& state, const EnergySliders& sliders);
 
 // An energy in J expressed in eV: one extended division by the elementary charge.
 rtl::Extended EnergyInElectronVolts(rtl::Extended energy);
+
+}  // namespace solver

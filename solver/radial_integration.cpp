@@ -7,6 +7,9 @@
 #include "centrifugal_mass.h"
 #include "constants.h"
 #include "platform/rtl/round.h"
+#include "radius_scale.h"
+
+namespace solver {
 
 using rtl::Extended;
 
@@ -15,7 +18,6 @@ namespace {
 constexpr Extended kStartRadius = 7e-14L;           // m
 constexpr Extended kStep = 1e-13L;                  // m, 0.025 pixel columns
 constexpr Extended kFirstPointFactor = 4e15L;       // Ψ of the first step → y, for every l
-constexpr Extended kColumnsPerMetre = 2.5e11L;      // 250 columns per nanometre
 constexpr Extended kSampleFactor = 8;               // radial probability sample → stored element
 constexpr std::int32_t kCurveOffset = 200;          // y of the axis line
 constexpr Extended kRadiusLimit = 5e-9L;            // m
@@ -167,3 +169,5 @@ RunSummary IntegrateRadialEquation(SolverState& state, const ScaleSet& scales, W
   state.DensitySample = last.density;
   return summary;
 }
+
+}  // namespace solver

@@ -6,6 +6,8 @@
 #include "solver_state.h"
 #include "wave_curve_sink.h"
 
+namespace solver {
+
 // Why a run ended.
 enum class StopReason { RadiusLimit, CurveLimit, ColumnLimit };
 
@@ -23,3 +25,5 @@ rtl::Extended ColumnLimit(std::int32_t scrollBar2Position);
 // DensityColumns, LastColumn and RadialProbMax. Allocates nothing.
 RunSummary IntegrateRadialEquation(SolverState& state, const ScaleSet& scales, WaveCurveSink& sink,
                                    std::int32_t scrollBar2Position);
+
+}  // namespace solver

@@ -5,6 +5,8 @@
 
 #include "platform/rtl/extended.h"
 
+namespace solver {
+
 // Number of elements of the per-column sample arrays (indices 0 to 3200).
 inline constexpr int kSampleColumns = 3201;
 
@@ -40,3 +42,5 @@ inline std::int32_t DensityNormFor(std::int32_t scrollBar2Position) { return scr
 // Sets CentrifugalMass to the electron mass, computes TwoMOverHbarSq from it and stores
 // CoulombTerm. Called once at start-up before any other use of the record.
 void InitSolverConstants(SolverState& state);
+
+}  // namespace solver

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace solver {
+
 // Receives the points of the wave-function curve in pixels of the plot (x right, y down).
 class WaveCurveSink {
  public:
@@ -13,3 +15,5 @@ class WaveCurveSink {
  protected:
   ~WaveCurveSink() = default;
 };
+
+}  // namespace solver

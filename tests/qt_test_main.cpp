@@ -5,12 +5,10 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/ui/application.h"
+
 int main(int argc, char** argv) {
-  const char* display = std::getenv("DISPLAY");
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if ((display == nullptr || display[0] == '\0') && (platform == nullptr || platform[0] == '\0')) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  if (!ui::DisplayIsSet()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

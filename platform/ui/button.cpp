@@ -2,8 +2,8 @@
 
 namespace ui {
 
-TButton::TButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption)
-    : QPushButton(QString::fromStdString(caption), parent) {
+TButton::TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption)
+    : QPushButton(QString::fromStdString(caption), WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
   connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }

@@ -4,16 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "control.h"
+
 namespace ui {
 
-// A push button. Click() runs the handler at once, also when the button is disabled.
-class TButton : public QPushButton {
+// A push button. A user's click runs OnClick while the button is enabled; Click() runs it at
+// once, also when the button is disabled.
+class TButton : private QPushButton, public TControl {
  public:
-  TButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption);
+  TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
+  std::string Caption() const { return text().toStdString(); }
   void Click();
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
 
   std::function<void()> OnClick;
 };

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitmap.h"
 #include "line_raster.h"
 
 namespace ui {
@@ -143,10 +142,10 @@ void TCanvas::CopyRect(const TRect& destRect, const QImage& source, const TRect&
   Changed();
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+void TCanvas::Draw(int x, int y, const QImage& picture) {
   QPainter painter(image_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, bitmap.Image());
+  painter.drawImage(x, y, picture);
   painter.end();
   Changed();
 }

@@ -11,8 +11,6 @@
 
 namespace ui {
 
-class TBitmap;
-
 enum class TPenMode {
   pmCopy,    // pixels under a line take the pen colour
   pmNotXor,  // pixels under a line become NOT(pixel XOR pen colour)
@@ -71,8 +69,8 @@ class TCanvas {
   void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
   // The same from a picture (of an image control).
   void CopyRect(const TRect& destRect, const QImage& source, const TRect& sourceRect);
-  // Paints the whole bitmap with its top-left corner at (x, y).
-  void Draw(int x, int y, const TBitmap& bitmap);
+  // Paints the whole picture (of a bitmap, say) with its top-left corner at (x, y).
+  void Draw(int x, int y, const QImage& picture);
 
   // Called after every change of the pixels (a surface uses it to schedule its repaint).
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-TCheckBox::TCheckBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption)
-    : QCheckBox(QString::fromStdString(caption), parent) {
+TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption)
+    : QCheckBox(QString::fromStdString(caption), WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
   connect(this, &QCheckBox::toggled, this, [this] {
     if (OnClick) OnClick();

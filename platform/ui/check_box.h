@@ -4,14 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "control.h"
+
 namespace ui {
 
 // A check box. A new state, set by the user or by SetChecked, runs OnClick before returning;
 // setting the current state again does nothing.
-class TCheckBox : public QCheckBox {
+class TCheckBox : private QCheckBox, public TControl {
  public:
-  TCheckBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption);
+  TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
+  std::string Caption() const { return text().toStdString(); }
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked) { setChecked(checked); }
 

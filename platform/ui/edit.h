@@ -3,15 +3,25 @@
 #include <QLineEdit>
 #include <string>
 
+#include "control.h"
+
 namespace ui {
 
 // A one-line text box.
-class TEdit : public QLineEdit {
+class TEdit : private QLineEdit, public TControl {
  public:
-  TEdit(QWidget* parent, int left, int top, int width, int height, const std::string& text = {});
+  TEdit(TControl* parent, int left, int top, int width, int height, const std::string& text = {});
 
   std::string Text() const { return text().toStdString(); }
   void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+  bool ReadOnly() const { return isReadOnly(); }
+  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+
+  // The box's background, and whether it has a frame.
+  void SetColor(TColor color);
+  void SetBorder(bool border) { setFrame(border); }
+  // The face, size and weight of the text, which is shown in the font's colour.
+  void SetFont(const TFont& font) override;
 };
 
 }  // namespace ui

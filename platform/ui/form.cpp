@@ -22,16 +22,17 @@ class TForm::ClientWidget : public QWidget {
 };
 
 TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font)
-    : client_(new ClientWidget(*this)) {
+    : TControl(*new ClientWidget(*this), nullptr) {
   setWindowTitle(QString::fromStdString(caption));
+  QWidget& client = Widget();
   // At least the size of its controls, else the window's whole inside.
-  client_->setMinimumSize(clientWidth, clientHeight);
-  ApplyColor(*client_, color);
-  ApplyFont(*client_, font);
+  client.setMinimumSize(clientWidth, clientHeight);
+  ApplyColor(client, color);
+  ApplyFont(client, font);
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
-  scroller->setWidget(client_);
+  scroller->setWidget(&client);
   ApplyColor(*scroller->viewport(), color);
   setCentralWidget(scroller);
 }

@@ -5,25 +5,28 @@
 #include <string>
 
 #include "color.h"
+#include "control.h"
 #include "font.h"
 
 namespace ui {
 
-// The window. Its controls lie on a client area that fills the window; a window smaller than
-// the controls need shows scroll bars.
-class TForm : public QMainWindow {
+// The window. As a control it is its client area, which holds the window's top-level
+// controls and fills the window; a window smaller than the controls need shows scroll bars.
+class TForm : private QMainWindow, public TControl {
  public:
   TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font);
 
-  // The parent of the window's top-level controls.
-  QWidget* ClientArea() const { return client_; }
+  std::string Caption() const { return windowTitle().toStdString(); }
+
+  // The top-level window itself, for showing it and for the platform layer.
+  QWidget& Window() { return *this; }
+  const QWidget& Window() const { return *this; }
 
   // Pointer moves over the client area itself, not over any of its controls.
   std::function<void(int x, int y)> OnMouseMove;
 
  private:
   class ClientWidget;
-  QWidget* client_;
 };
 
 }  // namespace ui

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+TImage::TImage(TControl* parent, int left, int top, int width, int height)
+    : QWidget(WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "control.h"
+
 namespace ui {
 
 // A picture shown unscaled from its top-left corner, clipped to the control.
@@ -10,22 +12,20 @@ namespace ui {
 // A picture lying on a paint box is painted by that surface as part of its background (so that
 // drawings on the surface can cover it); its own widget then stays hidden and Visible only
 // decides whether the surface paints it.
-class TImage : public QWidget {
+class TImage : private QWidget, public TControl {
  public:
-  TImage(QWidget* parent, int left, int top, int width, int height);
+  TImage(TControl* parent, int left, int top, int width, int height);
 
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
 
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override;
 
  private:
   friend class TPaintBox;
   void LieOnSurface();
+  void paintEvent(QPaintEvent* event) override;
 
   QImage picture_;
   bool visible_ = true;

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-TLabel::TLabel(QWidget* parent, int left, int top, const std::string& caption)
-    : QLabel(QString::fromStdString(caption), parent) {
+TLabel::TLabel(TControl* parent, int left, int top, const std::string& caption)
+    : QLabel(QString::fromStdString(caption), WidgetOf(parent)), TControl(*this, parent) {
   move(left, top);
   adjustSize();
 }

@@ -3,17 +3,18 @@
 #include <QLabel>
 #include <string>
 
-#include "font.h"
+#include "control.h"
 
 namespace ui {
 
 // A text sized to itself, in the parent's colour.
-class TLabel : public QLabel {
+class TLabel : private QLabel, public TControl {
  public:
-  TLabel(QWidget* parent, int left, int top, const std::string& caption);
+  TLabel(TControl* parent, int left, int top, const std::string& caption);
 
+  std::string Caption() const { return text().toStdString(); }
   // A font of its own; the label resizes to its text.
-  void SetFont(const TFont& font);
+  void SetFont(const TFont& font) override;
 };
 
 }  // namespace ui

@@ -5,8 +5,11 @@
 
 namespace ui {
 
-TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
-    : QWidget(parent), picture_(width, height, QImage::Format_RGB32), canvas_(picture_) {
+TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
+    : QWidget(WidgetOf(parent)),
+      TControl(*this, parent),
+      picture_(width, height, QImage::Format_RGB32),
+      canvas_(picture_) {
   setGeometry(left, top, width, height);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,7 +70,9 @@ void TPaintBox::PaintBackground() {
   update();
 }
 
-QRect TPaintBox::PlaceOf(const TImage& image) const { return image.geometry().translated(-pos()); }
+QRect TPaintBox::PlaceOf(const TImage& image) const {
+  return {image.Left() - Left(), image.Top() - Top(), image.Width(), image.Height()};
+}
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "control.h"
 #include "font.h"
 #include "image.h"
 #include "shape.h"
@@ -16,9 +17,9 @@ namespace ui {
 // whenever the window system asks, so covering the window loses nothing. Refresh clears the
 // picture to what lies beneath and on top of the surface: the background shape and the
 // visible pictures lying on it.
-class TPaintBox : public QWidget {
+class TPaintBox : private QWidget, public TControl {
  public:
-  TPaintBox(QWidget* parent, int left, int top, int width, int height);
+  TPaintBox(TControl* parent, int left, int top, int width, int height);
 
   // The shape the surface lies on (its Bounds in the parent's coordinates).
   void SetBackground(const TShape& shape);
@@ -40,11 +41,9 @@ class TPaintBox : public QWidget {
   // unless a mouse button is held (then anywhere, also outside the surface).
   std::function<void(int x, int y)> OnMouseMove;
 
- protected:
+ private:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
   void PaintBackground();
   // Where a picture lying on the surface stands, in the surface's pixels.
   QRect PlaceOf(const TImage& image) const;

@@ -7,14 +7,12 @@
 
 namespace ui {
 
-TPanel::TPanel(QWidget* parent, int left, int top, int width, int height, TColor color, bool bevel)
-    : QWidget(parent), color_(color), bevel_(bevel) {
+TPanel::TPanel(TControl* parent, int left, int top, int width, int height, TColor color, bool bevel)
+    : QWidget(WidgetOf(parent)), TControl(*this, parent), color_(color), bevel_(bevel) {
   setGeometry(left, top, width, height);
   ApplyColor(*this, color);
   setMouseTracking(true);
 }
-
-void TPanel::SetFont(const TFont& font) { ApplyFont(*this, font); }
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -4,26 +4,24 @@
 #include <functional>
 
 #include "color.h"
-#include "font.h"
+#include "control.h"
 
 namespace ui {
 
 // A coloured container with a raised 1-pixel bevel (or none).
-class TPanel : public QWidget {
+class TPanel : private QWidget, public TControl {
  public:
-  TPanel(QWidget* parent, int left, int top, int width, int height, TColor color, bool bevel = true);
+  TPanel(TControl* parent, int left, int top, int width, int height, TColor color, bool bevel = true);
 
   TColor Color() const { return color_; }
-  void SetFont(const TFont& font);
 
   // Pointer moves over the panel's own area, not over any of its controls.
   std::function<void(int x, int y)> OnMouseMove;
 
- protected:
+ private:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
- private:
   TColor color_;
   bool bevel_;
 };

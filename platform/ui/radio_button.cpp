@@ -2,9 +2,9 @@
 
 namespace ui {
 
-TRadioButton::TRadioButton(QWidget* parent, int left, int top, int width, int height,
+TRadioButton::TRadioButton(TControl* parent, int left, int top, int width, int height,
                            const std::string& caption)
-    : QRadioButton(QString::fromStdString(caption), parent) {
+    : QRadioButton(QString::fromStdString(caption), WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
   connect(this, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked && OnClick) OnClick();

@@ -2,9 +2,9 @@
 
 namespace ui {
 
-TScrollBar::TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max,
+TScrollBar::TScrollBar(TControl* parent, int left, int top, int width, int height, int min, int max,
                        int position)
-    : QScrollBar(Qt::Horizontal, parent) {
+    : QScrollBar(Qt::Horizontal, WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
   setRange(min, max);
   setSingleStep(1);

@@ -3,16 +3,20 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "control.h"
+
 namespace ui {
 
 // A horizontal slider moving in steps of 1 between Min and Max.
 //
 // A new position, set by the user or by SetPosition (limited to Min … Max first), runs
 // OnChange before returning; setting the current position again does nothing.
-class TScrollBar : public QScrollBar {
+class TScrollBar : private QScrollBar, public TControl {
  public:
-  TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position);
+  TScrollBar(TControl* parent, int left, int top, int width, int height, int min, int max, int position);
 
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
 

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-TSpeedButton::TSpeedButton(QWidget* parent, int left, int top, int width, int height) : QToolButton(parent) {
+TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int height)
+    : QToolButton(WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   connect(this, &QToolButton::clicked, this, [this] { Click(); });

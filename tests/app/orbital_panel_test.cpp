@@ -5,18 +5,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "../ui/pixels.h"
 #include "app/unit1.h"
+#include "decimal_separator.h"
 #include "orbital/greys_pixel_by_pixel.h"
+#include "pixels.h"
 #include "places.h"
-#include "platform/rtl/format_settings.h"
 
 namespace {
 
 class OrbitalPanelTest : public testing::Test {
  protected:
-  void SetUp() override { rtl::FormatSettings().DecimalSeparator = ','; }
-  void TearDown() override { rtl::FormatSettings().DecimalSeparator = '.'; }
+  ScopedDecimalSeparator comma{','};
 
   // A radial rendering of the 2p run at the strongest zoom, composed.
   void RenderAndCompose() {
@@ -37,7 +36,7 @@ class OrbitalPanelTest : public testing::Test {
 
 TEST_F(OrbitalPanelTest, ControlsLieAtTheirPlaces) {
   const Place places[] = {
-      {"Panel1", form.Panel1, form.ClientArea(), {8, 8, 1009, 705}},
+      {"Panel1", form.Panel1, &form, {8, 8, 1009, 705}},
       {"PaintBox1", form.PaintBox1, form.Panel1, {32, 32, 640, 640}},
       {"Image6", form.Image6, form.Panel1, {33, 33, 259, 28}},
       {"Image7", form.Image7, form.Panel1, {33, 33, 436, 31}},
@@ -65,9 +64,9 @@ TEST_F(OrbitalPanelTest, ControlsLieAtTheirPlaces) {
 }
 
 TEST_F(OrbitalPanelTest, StartsHiddenWithTheStoredChoices) {
-  EXPECT_TRUE(form.Panel1->isHidden());
-  EXPECT_TRUE(form.Panel5->isHidden());
-  EXPECT_TRUE(form.Button4->isHidden());
+  EXPECT_FALSE(form.Panel1->Visible());
+  EXPECT_FALSE(form.Panel5->Visible());
+  EXPECT_FALSE(form.Button4->Visible());
   EXPECT_FALSE(form.Image6->Visible());
   EXPECT_FALSE(form.Image7->Visible());
   EXPECT_FALSE(form.Button18->Enabled());
@@ -85,10 +84,11 @@ TEST_F(OrbitalPanelTest, DensityRenderingShowsThePanelAndReadsZoomAndSlider) {
   form.SolveRadialEquation();
   form.RadioButton3->SetChecked(true);
   form.RenderDensityOrbital();
-  EXPECT_FALSE(form.Panel1->isHidden());
+  EXPECT_TRUE(form.Panel1->Visible());
   EXPECT_EQ(form.State().ZoomFactor, 6);
   EXPECT_EQ(form.State().DensityNorm, 4250);
-  const GreyPicture greys = ComputeGreysPixelByPixel(form.State(), OrbitalQuantity::Density);
+  const orbital::GreyPicture greys =
+      orbital::ComputeGreysPixelByPixel(form.State(), orbital::OrbitalQuantity::Density);
   const std::uint8_t centre = greys.At(320, 320);
   EXPECT_EQ(ColorAt(form.PaintBox1->Picture(), 320, 320), ui::RGB(centre, centre, centre));
   EXPECT_EQ(form.OrbitalRenderImage->Image(), form.PaintBox1->Picture());

@@ -5,11 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "../ui/mouse.h"
-#include "../ui/pixels.h"
 #include "app/unit1.h"
+#include "decimal_separator.h"
+#include "mouse.h"
+#include "pixels.h"
 #include "places.h"
-#include "platform/rtl/format_settings.h"
 
 namespace {
 
@@ -19,14 +19,13 @@ QImage ClipboardImage() {
 
 class WindowTest : public testing::Test {
  protected:
-  void SetUp() override { rtl::FormatSettings().DecimalSeparator = ','; }
-  void TearDown() override { rtl::FormatSettings().DecimalSeparator = '.'; }
+  ScopedDecimalSeparator comma{','};
   TForm1 form;
 };
 
 TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
   const Place places[] = {
-      {"Panel10", form.Panel10, form.ClientArea(), {8, 8, 1008, 310}},
+      {"Panel10", form.Panel10, &form, {8, 8, 1008, 310}},
       {"PaintBox2", form.PaintBox2, form.Panel10, {0, 0, 840, 310}},
       {"Image1", form.Image1, form.Panel10, {64, 8, 191, 23}},
       {"Panel4", form.Panel4, form.Panel10, {864, 144, 113, 65}},
@@ -34,7 +33,7 @@ TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
       {"RadioButton13", form.RadioButton13, form.Panel4, {64, 32, 31, 17}},
       {"Button13", form.Button13, form.Panel10, {864, 224, 113, 25}},
       {"Button14", form.Button14, form.Panel10, {864, 264, 113, 25}},
-      {"Panel3", form.Panel3, form.ClientArea(), {8, 324, 1009, 310}},
+      {"Panel3", form.Panel3, &form, {8, 324, 1009, 310}},
       {"Panel11", form.Panel11, form.Panel3, {24, 102, 369, 197}},
       {"Edit1", form.Edit1, form.Panel11, {211, 13, 142, 22}},
       {"ScrollBar2", form.ScrollBar2, form.Panel11, {104, 56, 249, 12}},
@@ -42,7 +41,7 @@ TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
       {"Panel12", form.Panel12, form.Panel3, {400, 102, 185, 197}},
       {"RadioButton7", form.RadioButton7, form.Panel12, {72, 56, 49, 17}},
       {"RadioButton11", form.RadioButton11, form.Panel12, {72, 160, 41, 17}},
-      {"Panel9", form.Panel9, form.ClientArea(), {8, 324, 1008, 310}},
+      {"Panel9", form.Panel9, &form, {8, 324, 1008, 310}},
       {"PaintBox3", form.PaintBox3, form.Panel9, {0, 0, 840, 310}},
       {"Image2", form.Image2, form.Panel9, {64, 4, 302, 31}},
       {"Image4", form.Image4, form.Panel9, {72, 4, 454, 32}},
@@ -52,18 +51,18 @@ TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
       {"Button8", form.Button8, form.Panel9, {864, 264, 113, 25}},
   };
   ExpectPlaces(places);
-  EXPECT_EQ(form.Label18->pos(), QPoint(864, 144));
-  EXPECT_EQ(form.windowTitle(), "Velmorat");
+  EXPECT_EQ((std::pair{form.Label18->Left(), form.Label18->Top()}), (std::pair{864, 144}));
+  EXPECT_EQ(form.Caption(), "Velmorat");
 }
 
 TEST_F(WindowTest, StartsWithTheStoredControlStates) {
-  EXPECT_TRUE(form.Panel9->isHidden());
+  EXPECT_FALSE(form.Panel9->Visible());
   EXPECT_TRUE(form.RadioButton12->Checked());
   EXPECT_FALSE(form.RadioButton13->Checked());
   EXPECT_TRUE(form.RadioButton7->Checked());
   EXPECT_EQ(form.ScrollBar2->Position(), 140);
-  EXPECT_EQ(form.ScrollBar2->minimum(), 5);
-  EXPECT_EQ(form.ScrollBar2->maximum(), 150);
+  EXPECT_EQ(form.ScrollBar2->Min(), 5);
+  EXPECT_EQ(form.ScrollBar2->Max(), 150);
   EXPECT_EQ(form.ScrollBar3->Position(), 0);
   EXPECT_EQ(form.Edit1->Text(), "");
   EXPECT_EQ(form.Edit2->Text(), " 0");
@@ -107,7 +106,7 @@ TEST_F(WindowTest, DistributionButtonsRedrawAndCopyTheStoredPlot) {
   form.Button16->Click();
   EXPECT_TRUE(InkOf(ClipboardImage()).empty());  // white before the first plot
   form.SolveRadialEquation();
-  form.Panel9->show();
+  form.Panel9->SetVisible(true);
   form.PlotDensityDistribution();
   EXPECT_EQ(form.State().DensityNorm, 4250);
   const QImage stored = form.DistributionImage->Image();
@@ -123,7 +122,7 @@ TEST_F(WindowTest, DistributionButtonsRedrawAndCopyTheStoredPlot) {
 
 TEST_F(WindowTest, ReadoutFollowsThePointerOverThePlotOnly) {
   form.SolveRadialEquation();
-  form.Panel9->show();
+  form.Panel9->SetVisible(true);
   form.PlotRadialDistribution();
   MoveMouse(*form.PaintBox3, 125, 200);
   EXPECT_EQ(form.Edit3->Text(), "0,50");
@@ -135,7 +134,7 @@ TEST_F(WindowTest, ReadoutFollowsThePointerOverThePlotOnly) {
   MoveMouse(*form.Panel9, 900, 200);  // over Button15: unchanged
   EXPECT_EQ(form.Edit3->Text(), "63,4");
 
-  QWidget* blanking[] = {form.Panel9, form.Panel10, form.PaintBox2, form.ClientArea()};
+  ui::TControl* blanking[] = {form.Panel9, form.Panel10, form.PaintBox2, &form};
   const QPoint points[] = {{950, 50}, {950, 50}, {400, 100}, {1020, 700}};
   for (int i = 0; i < 4; ++i) {
     form.Edit3->SetText("0,00");

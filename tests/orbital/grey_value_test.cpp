@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+namespace orbital {
 namespace {
 
 TEST(GreyValueTest, DensityExamples) {
@@ -67,3 +68,4 @@ TEST(GreyValueTest, RadialWithoutMaximumOrOutOfRangeSamplesStaysInRange) {
 }
 
 }  // namespace
+}  // namespace orbital

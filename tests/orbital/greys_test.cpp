@@ -2,13 +2,14 @@
 // against the pixel-by-pixel one.
 #include <gtest/gtest.h>
 
-#include "../solver/solver_run.h"
 #include "orbital/grey_value.h"
 #include "orbital/greys_pixel_by_pixel.h"
 #include "orbital/orbital_greys.h"
 #include "orbital/zoom.h"
 #include "orbital_fixture.h"
+#include "solver_run.h"
 
+namespace orbital {
 namespace {
 
 constexpr OrbitalQuantity kQuantities[] = {OrbitalQuantity::Density, OrbitalQuantity::RadialProbability};
@@ -99,7 +100,7 @@ TEST(OrbitalGreysTest, TheHorizontalLineIsWhiteForOddL) {
 // gives every grey of the pixel-by-pixel one, also when its tables are reused.
 TEST(OrbitalGreysTest, FastComputationEqualsPixelByPixelOne) {
   struct Run {
-    EnergySliders sliders;
+    solver::EnergySliders sliders;
     std::int32_t l;
   };
   const Run runs[] = {{{140, 0, 0, 0}, 0}, {{34, 1, 47, 0}, 1}, {{15, 11, 3, 0}, 2},
@@ -114,7 +115,7 @@ TEST(OrbitalGreysTest, FastComputationEqualsPixelByPixelOne) {
         auto state = FreshState();
         RunSolver(*state, run.sliders, run.l);
         state->ZoomFactor = zoom;
-        state->DensityNorm = DensityNormFor(run.sliders.ScrollBar2);
+        state->DensityNorm = solver::DensityNormFor(run.sliders.ScrollBar2);
         const GreyPicture expected = ComputeGreysPixelByPixel(*state, quantity);
         EXPECT_EQ(greys.Compute(*state, quantity), expected) << "zoom " << zoom << " l " << run.l;
       }
@@ -144,3 +145,4 @@ TEST(OrbitalGreysTest, StoppingBeforeTheBackgroundPreparationEndsIsSafe) {
 }
 
 }  // namespace
+}  // namespace orbital

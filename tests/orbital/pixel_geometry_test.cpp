@@ -9,10 +9,11 @@
 #include "orbital/zoom.h"
 #include "solver/solver_state.h"
 
+namespace orbital {
 namespace {
 
 TEST(ZoomSelectionTest, EachButtonSetsItsFactorAndNoneKeepsTheOldOne) {
-  SolverState state;
+  solver::SolverState state;
   for (std::size_t button = 0; button < 6; ++button) {
     ZoomButtons checked{};
     checked[button] = true;
@@ -115,3 +116,4 @@ TEST(LegendreTest, TakesTheTableValues) {
 }
 
 }  // namespace
+}  // namespace orbital

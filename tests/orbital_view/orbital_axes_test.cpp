@@ -8,13 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "../ui/pixels.h"
 #include "orbital_surfaces.h"
+#include "pixels.h"
 
+namespace orbital {
 namespace {
 
-constexpr RadiusUnitChoice kNm{true, false};
-constexpr RadiusUnitChoice kBohr{false, true};
+constexpr solver::RadiusUnitChoice kNm{true, false};
+constexpr solver::RadiusUnitChoice kBohr{false, true};
 
 struct Label {
   int x;
@@ -151,7 +152,7 @@ TEST(OrbitalAxis1Test, WithoutUnitOnlyTheLine) {
 TEST(OrbitalAxis2Test, VerticalHalfAxisWithTicksAndNoText) {
   struct Case {
     double zoom;
-    RadiusUnitChoice unit;
+    solver::RadiusUnitChoice unit;
     std::vector<int> ticks;  // rows
     std::vector<int> longTicks;
   };
@@ -193,3 +194,4 @@ TEST(OrbitalAxesTest, CrossingsAndTheCentreAreInvertedTwiceOnAnyRendering) {
 }
 
 }  // namespace
+}  // namespace orbital

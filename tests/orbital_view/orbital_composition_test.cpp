@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../ui/pixels.h"
 #include "orbital_surfaces.h"
+#include "pixels.h"
 #include "solver/energy.h"
 
+namespace orbital {
 namespace {
 
 constexpr ui::TColor kGrey = ui::RGB(120, 120, 120);
@@ -14,8 +15,8 @@ constexpr ui::TColor kGrey = ui::RGB(120, 120, 120);
 class CompositionTest : public testing::Test {
  protected:
   void SetUp() override {
-    InitSolverConstants(state);
-    UpdateEnergy(state, {140, 0, 0, 0}, ',');
+    solver::InitSolverConstants(state);
+    solver::UpdateEnergy(state, {140, 0, 0, 0}, ',');
     state.ZoomFactor = 10;
     FillRendering(surfaces.OrbitalRenderImage, kGrey);
     surfaces.OrbitalRenderImage.Canvas().SetPixel(320, 320, ui::clBlack);
@@ -26,11 +27,12 @@ class CompositionTest : public testing::Test {
     return surfaces.Picture();
   }
 
-  SolverState state;
+  solver::SolverState state;
   OrbitalSurfaces surfaces;
 };
 
-OrbitalOverlays Overlays(bool axis1, bool axis2, bool infoText, RadiusUnitChoice unit = {true, false}) {
+OrbitalOverlays Overlays(bool axis1, bool axis2, bool infoText,
+                         solver::RadiusUnitChoice unit = {true, false}) {
   OrbitalOverlays overlays;
   overlays.Axis1 = axis1;
   overlays.Axis2 = axis2;
@@ -96,7 +98,7 @@ TEST_F(CompositionTest, TheHeadingFollowsTheQuantityChosenLast) {
 
 TEST(OrbitalInfoLineTest, EnergyWithTwoDecimalsRoundedOnItsDigitsAndL) {
   struct Case {
-    EnergySliders sliders;
+    solver::EnergySliders sliders;
     std::int32_t l;
     char separator;
     const char* expected;
@@ -110,12 +112,13 @@ TEST(OrbitalInfoLineTest, EnergyWithTwoDecimalsRoundedOnItsDigitsAndL) {
       {{150, 99, 99, 99}, 3, ',', " E= -15,10 eV,  l= 3"},
   };
   for (const Case& c : cases) {
-    SolverState state;
-    InitSolverConstants(state);
-    UpdateEnergy(state, c.sliders, ',');
+    solver::SolverState state;
+    solver::InitSolverConstants(state);
+    solver::UpdateEnergy(state, c.sliders, ',');
     state.AngularMomentumL = c.l;
     EXPECT_EQ(OrbitalInfoLine(state, c.separator), c.expected);
   }
 }
 
 }  // namespace
+}  // namespace orbital

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../solver/solver_run.h"
-#include "../ui/pixels.h"
 #include "orbital/greys_pixel_by_pixel.h"
 #include "orbital_surfaces.h"
+#include "pixels.h"
+#include "solver_run.h"
 
+namespace orbital {
 namespace {
 
 ZoomButtons ZoomButton(int index) {
@@ -79,3 +80,4 @@ TEST(OrbitalRenderingTest, UnpaintedPixelsKeepWhateverTheSurfaceShowed) {
 }
 
 }  // namespace
+}  // namespace orbital

@@ -3,21 +3,22 @@
 
 #include <algorithm>
 
-#include "../solver/solver_run.h"
-#include "../ui/pixels.h"
+#include "pixels.h"
 #include "plot_surfaces.h"
+#include "solver_run.h"
 
+namespace plots {
 namespace {
 
 // A solved state for the given sliders and l.
-std::unique_ptr<SolverState> Solved(const EnergySliders& sliders, int l) {
+std::unique_ptr<solver::SolverState> Solved(const solver::EnergySliders& sliders, int l) {
   auto state = FreshState();
   RunSolver(*state, sliders, l);
   return state;
 }
 
 // A state whose run left the same value in columns 0 … last.
-std::unique_ptr<SolverState> FlatRun(std::int32_t value, std::int32_t last) {
+std::unique_ptr<solver::SolverState> FlatRun(std::int32_t value, std::int32_t last) {
   auto state = FreshState();
   std::fill_n(state->RadialProbColumns.begin(), last + 1, value);
   std::fill_n(state->DensityColumns.begin(), last + 1, value);
@@ -35,7 +36,7 @@ int TopRow(const PixelSet& pixels) {
 TEST(RadialDistributionTest, TheMaximumStandsAtRow80WhateverTheMagnitude) {
   struct Case {
     const char* name;
-    EnergySliders sliders;
+    solver::EnergySliders sliders;
     int l;
   };
   const Case cases[] = {
@@ -101,7 +102,9 @@ TEST(RadialDistributionTest, AMaximumOfZeroDrawsAFlatCurve) {
   const PixelSet red = PixelsOf(surfaces.PaintBox3->Picture(), ui::clRed);
   ASSERT_FALSE(red.empty());
   for (const auto& [x, y] : red) EXPECT_TRUE(y == 279 || y == 280) << x << "," << y;
-  EXPECT_FALSE(surfaces.Image4->isVisible());
+  // The plot shows its own heading, which the stored picture holds.
+  EXPECT_TRUE(surfaces.Image4->Visible());
+  EXPECT_FALSE(surfaces.Image2->Visible());
   EXPECT_EQ(ColorAt(surfaces.DistributionImage.Image(), 72, 4), ui::RGB(255, 200, 200));
 }
 
@@ -155,7 +158,7 @@ TEST(DistributionViewsTest, RedrawAfterRefreshRestoresTheStoredPlotExactly) {
   const QImage stored = surfaces.DistributionImage.Image();
   surfaces.PaintBox3->Refresh();
   ASSERT_NE(surfaces.PaintBox3->Picture(), stored);
-  surfaces.PaintBox3->Canvas().Draw(0, 0, surfaces.DistributionImage);
+  surfaces.PaintBox3->Canvas().Draw(0, 0, surfaces.DistributionImage.Image());
   EXPECT_EQ(surfaces.PaintBox3->Picture(), stored);
 }
 
@@ -169,3 +172,4 @@ TEST(DistributionViewsTest, ColumnsBeyondTheArraysAreNeverRead) {
 }
 
 }  // namespace
+}  // namespace plots

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../ui/pixels.h"
+#include "pixels.h"
 #include "platform/rtl/format_settings.h"
 #include "plot_surfaces.h"
 
+namespace plots {
 namespace {
 
 const std::set<int> kNmTicks = [] {
@@ -157,3 +158,4 @@ TEST_F(RadiusAxisTest, ChosenUnitDrawsOnlyThatAxis) {
 }
 
 }  // namespace
+}  // namespace plots

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/format_settings.h"
 
+namespace plots {
 namespace {
 
 TEST(RadiusReadoutTest, ShowsTheRadiusOfTheColumnInTheChosenUnit) {
@@ -29,3 +30,4 @@ TEST(RadiusReadoutTest, WithNoUnitChosenTheBoxKeepsItsText) {
 }
 
 }  // namespace
+}  // namespace plots

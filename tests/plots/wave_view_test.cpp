@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
-#include "../solver/solver_run.h"
-#include "../ui/pixels.h"
+#include "pixels.h"
 #include "plot_surfaces.h"
 #include "plots/plot_rects.h"
+#include "solver_run.h"
 
+namespace plots {
 namespace {
 
-WaveRunSettings Settings(int l, RadiusUnitChoice unit = {true, false}) {
+WaveRunSettings Settings(int l, solver::RadiusUnitChoice unit = {true, false}) {
   WaveRunSettings settings;
   settings.LButtons = {};
   settings.LButtons[l] = true;
@@ -102,8 +103,9 @@ TEST(WaveViewTest, RedrawingTheStoredPictureRestoresTheErasedPlot) {
   const QImage stored = surfaces.WaveImage.Image();
   surfaces.PaintBox2->Refresh();
   ASSERT_NE(surfaces.PaintBox2->Picture(), stored);
-  surfaces.PaintBox2->Canvas().Draw(0, 0, surfaces.WaveImage);
+  surfaces.PaintBox2->Canvas().Draw(0, 0, surfaces.WaveImage.Image());
   EXPECT_EQ(surfaces.PaintBox2->Picture(), stored);
 }
 
 }  // namespace
+}  // namespace plots

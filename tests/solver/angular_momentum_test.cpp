@@ -5,6 +5,7 @@
 #include "solver/centrifugal_mass.h"
 #include "solver/constants.h"
 
+namespace solver {
 namespace {
 
 TEST(SelectAngularMomentum, TakesTheSelectedButtonsRow) {
@@ -55,3 +56,4 @@ TEST(CentrifugalMassRule, ThresholdAboveTen) {
 }
 
 }  // namespace
+}  // namespace solver

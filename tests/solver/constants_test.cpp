@@ -8,6 +8,7 @@
 
 #include "solver/solver_state.h"
 
+namespace solver {
 namespace {
 
 std::string Digits20(rtl::Extended value) {
@@ -48,3 +49,4 @@ TEST(Constants, StateStartsZeroAndInitSetsTheConstants) {
 }
 
 }  // namespace
+}  // namespace solver

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/float_to_str.h"
 
+namespace solver {
 namespace {
 
 struct EnergyTextCase {
@@ -71,3 +72,4 @@ TEST(UpdateEnergy, TwoDecimalsRoundOnTheDecimalDigits) {
 }
 
 }  // namespace
+}  // namespace solver

@@ -6,6 +6,7 @@
 #include "reference_integration.h"
 #include "solver_run.h"
 
+namespace solver {
 namespace {
 
 // Every slider setting in this list, with every l, must keep the promises the readers rely on
@@ -66,3 +67,4 @@ TEST(IntegrateRadialEquation, InvariantsHoldAndMatchTheReferenceForEverySetting)
 }
 
 }  // namespace
+}  // namespace solver

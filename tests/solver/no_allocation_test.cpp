@@ -19,6 +19,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+namespace solver {
 namespace {
 
 class CountingSink final : public WaveCurveSink {
@@ -41,3 +42,4 @@ TEST(IntegrateRadialEquation, AllocatesNothing) {
 }
 
 }  // namespace
+}  // namespace solver

@@ -9,6 +9,7 @@
 #include "solver/constants.h"
 #include "solver_run.h"
 
+namespace solver {
 namespace {
 
 using Point = RecordingSink::Point;
@@ -146,3 +147,4 @@ TEST(ColumnLimit, FallsWithTheBindingEnergy) {
 }
 
 }  // namespace
+}  // namespace solver

@@ -13,6 +13,8 @@
 #include "solver/constants.h"
 #include "solver/radial_integration.h"
 
+namespace solver {
+
 inline void ReferenceDerivativeStep(SolverState& s) {
   using namespace constants;
   long double a = 2 / s.Radius;
@@ -83,3 +85,5 @@ inline void ReferenceIntegrate(SolverState& s, const ScaleSet& scales, WaveCurve
   }
   s.LastColumn = col;
 }
+
+}  // namespace solver

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <optional>
 
 #include "mouse.h"
 #include "pixels.h"
+#include "platform/ui/panel.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class PaintBoxTest : public testing::Test {
     return picture;
   }
 
-  QWidget parent;
+  ui::TPanel parent{nullptr, 0, 0, 60, 40, ui::RGB(64, 64, 64)};
   ui::TPaintBox* surface = new ui::TPaintBox(&parent, 10, 5, 40, 30);
   ui::TImage* heading = new ui::TImage(&parent, 20, 8, 6, 4);
 };
@@ -74,7 +74,7 @@ TEST_F(PaintBoxTest, RefreshClearsDrawingsAndShowsOnlyVisibleHeadings) {
   EXPECT_EQ(surface->Picture(), Background());
   // A picture lying on a surface never shows as a widget of its own.
   heading->SetVisible(true);
-  EXPECT_TRUE(heading->isHidden());
+  EXPECT_TRUE(heading->Widget().isHidden());
 }
 
 TEST_F(PaintBoxTest, RefreshResetsFontAndBrushButKeepsThePen) {
@@ -93,10 +93,10 @@ TEST_F(PaintBoxTest, RefreshResetsFontAndBrushButKeepsThePen) {
 TEST_F(PaintBoxTest, KeepsItsPictureWhenRepainted) {
   surface->Canvas().SetPixel(5, 20, ui::clBlue);
   const QImage before = surface->Picture();
-  parent.resize(100, 100);
-  surface->repaint();
+  parent.Widget().resize(100, 100);
+  surface->Widget().repaint();
   EXPECT_EQ(surface->Picture(), before);
-  EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+  EXPECT_EQ(surface->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32), before);
 }
 
 TEST_F(PaintBoxTest, ReportsMouseMovesExceptOverAVisibleHeading) {

@@ -75,7 +75,7 @@ TEST(CopyTest, CopyRectAndDrawCopyPixelsExactly) {
   QImage target = WhiteImage(40, 30);
   target.fill(Qt::black);
   ui::TCanvas canvas(target);
-  canvas.Draw(5, 6, source);
+  canvas.Draw(5, 6, source.Image());
   EXPECT_EQ(target.copy(5, 6, 30, 20), source.Image());
   EXPECT_EQ(ColorAt(target, 4, 6), ui::clBlack);
   EXPECT_EQ(ColorAt(target, 35, 26), ui::clBlack);

@@ -9,7 +9,7 @@
 #include "solver/radial_integration.h"
 
 // Records every point the integration hands out.
-class RecordingSink final : public WaveCurveSink {
+class RecordingSink final : public solver::WaveCurveSink {
  public:
   using Point = std::pair<int, int>;
   void CurveStart(std::int32_t x, std::int32_t y) override { points.assign(1, {x, y}); }
@@ -19,23 +19,23 @@ class RecordingSink final : public WaveCurveSink {
 
 // One solver run as the window does it: l, energy, integration.
 struct SolverRun {
-  RunSummary summary;
+  solver::RunSummary summary;
   RecordingSink sink;
 };
 
-inline SolverRun RunSolver(SolverState& state, const EnergySliders& sliders, int l) {
-  LButtonStates buttons{};
+inline SolverRun RunSolver(solver::SolverState& state, const solver::EnergySliders& sliders, int l) {
+  solver::LButtonStates buttons{};
   buttons[l] = true;
-  const ScaleSet scales = SelectAngularMomentum(state, buttons);
-  UpdateEnergy(state, sliders, '.');
+  const solver::ScaleSet scales = solver::SelectAngularMomentum(state, buttons);
+  solver::UpdateEnergy(state, sliders, '.');
   SolverRun run;
-  run.summary = IntegrateRadialEquation(state, scales, run.sink, sliders.ScrollBar2);
+  run.summary = solver::IntegrateRadialEquation(state, scales, run.sink, sliders.ScrollBar2);
   return run;
 }
 
 // A freshly initialised state on the heap (it holds two arrays of 3201 elements).
-inline std::unique_ptr<SolverState> FreshState() {
-  auto state = std::make_unique<SolverState>();
-  InitSolverConstants(*state);
+inline std::unique_ptr<solver::SolverState> FreshState() {
+  auto state = std::make_unique<solver::SolverState>();
+  solver::InitSolverConstants(*state);
   return state;
 }

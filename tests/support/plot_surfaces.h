@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/image.h"
 #include "platform/ui/paint_box.h"
+#include "platform/ui/panel.h"
 #include "plots/distribution_views.h"
+#include "plots/plot_rects.h"
+#include "plots/plot_surface.h"
 #include "plots/wave_view.h"
 
-// The font every plot surface gets back from Refresh.
+// The panel colour and the font every plot surface gets back from Refresh, as in the window.
+inline constexpr ui::TColor kPanelColor = ui::RGB(64, 64, 64);
 inline ui::TFont SurfaceFont() { return {"MS Sans Serif", -13, true, ui::clBlack}; }
 
 // A one-coloured picture standing in for a heading.
@@ -19,22 +22,13 @@ inline QImage FlatPicture(int width, int height, ui::TColor colour) {
   return picture;
 }
 
-// An 840×310 surface on its white, black-bordered shape, as in the window's plot panels.
-inline ui::TPaintBox* NewPlotSurface(QWidget& panel) {
-  auto* surface = new ui::TPaintBox(&panel, 0, 0, 840, 310);
-  surface->SetBackground({{0, 0, 840, 310}, ui::clBlack});
-  surface->SetParentColor(ui::RGB(64, 64, 64));
-  surface->SetSurfaceFont(SurfaceFont());
-  return surface;
-}
-
 // The wave-function surface with a heading picture at (64, 8) and its image.
 struct WaveSurfaces {
-  QWidget panel;
-  ui::TPaintBox* PaintBox2 = NewPlotSurface(panel);
+  ui::TPanel panel{nullptr, 0, 0, 1008, 310, kPanelColor};
+  ui::TPaintBox* PaintBox2 = plots::NewPlotSurface(panel, SurfaceFont());
   ui::TImage* Image1 = new ui::TImage(&panel, 64, 8, 191, 23);
-  ui::TBitmap WaveImage{840, 310};
-  WaveView view{*PaintBox2, WaveImage};
+  ui::TBitmap WaveImage{plots::kPlotWidth, plots::kPlotHeight};
+  plots::WaveView view{*PaintBox2, WaveImage};
 
   WaveSurfaces() {
     Image1->SetPicture(FlatPicture(191, 23, ui::RGB(200, 200, 255)));
@@ -44,12 +38,12 @@ struct WaveSurfaces {
 
 // The distribution surface with its two heading pictures and its image.
 struct DistributionSurfaces {
-  QWidget panel;
-  ui::TPaintBox* PaintBox3 = NewPlotSurface(panel);
+  ui::TPanel panel{nullptr, 0, 0, 1008, 310, kPanelColor};
+  ui::TPaintBox* PaintBox3 = plots::NewPlotSurface(panel, SurfaceFont());
   ui::TImage* Image2 = new ui::TImage(&panel, 64, 4, 302, 31);
   ui::TImage* Image4 = new ui::TImage(&panel, 72, 4, 454, 32);
-  ui::TBitmap DistributionImage{840, 310};
-  DistributionView view{*PaintBox3, *Image2, *Image4, DistributionImage};
+  ui::TBitmap DistributionImage{plots::kPlotWidth, plots::kPlotHeight};
+  plots::DistributionView view{*PaintBox3, *Image2, *Image4, DistributionImage};
 
   DistributionSurfaces() {
     Image2->SetPicture(FlatPicture(302, 31, ui::RGB(200, 255, 200)));

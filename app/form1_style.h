@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/color.h"
+#include "platform/ui/font.h"
+
+// The window's colours, its font and the size its controls need.
+namespace form1_style {
+
+inline constexpr ui::TColor kFormColor = ui::RGB(100, 100, 100);
+inline constexpr ui::TColor kPanelColor = ui::RGB(64, 64, 64);
+inline constexpr ui::TColor kBoxColor = ui::RGB(81, 81, 81);
+inline constexpr ui::TColor kReadOnlyYellow = ui::RGB(255, 255, 185);
+
+// A font of the layout, "MS Sans Serif" unless another face is named.
+inline ui::TFont Font(int height, bool bold, ui::TColor color, const char* face = "MS Sans Serif") {
+  return ui::TFont{face, height, bold, color};
+}
+
+// The window's own font, which every control without one of its own shows.
+inline const ui::TFont kFormFont = Font(-13, true, ui::clWindowText);
+
+// The panels fill the client area from (8, 8) to (1017, 713), with the same margin beyond.
+inline constexpr int kClientWidth = 1025;
+inline constexpr int kClientHeight = 721;
+
+}  // namespace form1_style

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "platform/ui/control.h"
+
+// Sends a pointer move to the control at (x, y) in its own pixels, with the given buttons held.
+inline void MoveMouse(ui::TControl& control, int x, int y, Qt::MouseButtons held = Qt::NoButton) {
+  QWidget& widget = control.Widget();
+  QMouseEvent event(QEvent::MouseMove, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
