@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "decimal_separator.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/int_to_str.h"
 
@@ -22,7 +23,7 @@ struct FormatCase {
   const char* expected;  // with a comma as separator
 };
 
-TEST(FloatToStrF, FixedFormat) {
+TEST(FloatToStrFTest, FixedFormat) {
   const FormatCase cases[] = {
       // Radius labels and read-outs: 0,5 … 3,0 nm; r = X / 250 nm and X / 13.2294 a0.
       {1 * 0.5L, 6, 1, "0,5"},
@@ -61,7 +62,7 @@ TEST(FloatToStrF, FixedFormat) {
   }
 }
 
-TEST(FloatToStrF, TakesEighteenSignificantDigitsFirst) {
+TEST(FloatToStrFTest, TakesEighteenSignificantDigitsFirst) {
   // The extended value nearest to 14.025 lies just below it; at 18 digits it is 14.025 exactly,
   // so two decimals round up. Rounding the binary value directly would give 14.02.
   const rtl::Extended justBelow = 14.025L;
@@ -72,23 +73,21 @@ TEST(FloatToStrF, TakesEighteenSignificantDigitsFirst) {
   EXPECT_EQ(FloatToStrF(justBelow, FloatFormat::ffFixed, 15, 2, '.'), "14.03");
 }
 
-TEST(FloatToStrF, SeparatorComesFromTheSettings) {
-  auto& settings = rtl::FormatSettings();
-  const char saved = settings.DecimalSeparator;
-  settings.DecimalSeparator = ',';
-  EXPECT_EQ(FloatToStrF(-14, FloatFormat::ffFixed, 15, 7), "-14,0000000");
-  settings.DecimalSeparator = '.';
-  EXPECT_EQ(FloatToStrF(-14, FloatFormat::ffFixed, 15, 7), "-14.0000000");
-  settings.DecimalSeparator = saved;
+TEST(FloatToStrFTest, SeparatorComesFromTheSettings) {
+  for (const char separator : {',', '.'}) {
+    const ScopedDecimalSeparator scoped(separator);
+    EXPECT_EQ(FloatToStrF(-14, FloatFormat::ffFixed, 15, 7), std::string("-14") + separator + "0000000");
+  }
 }
 
-TEST(FloatToStrF, CLocaleGivesAPoint) {
+TEST(FloatToStrFTest, CLocaleGivesAPoint) {
+  const ScopedDecimalSeparator restored(',');  // whatever the locale gives is undone afterwards
   std::setlocale(LC_NUMERIC, "C");
   rtl::LoadLocaleFormatSettings();
   EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, '.');
 }
 
-TEST(FloatToStrF, ValuesBeyondThePrecisionAndNonFiniteValues) {
+TEST(FloatToStrFTest, ValuesBeyondThePrecisionAndNonFiniteValues) {
   EXPECT_EQ(FloatToStrF(123456.0L, FloatFormat::ffFixed, 4, 2, ','), "1,235E+05");
   EXPECT_EQ(FloatToStrF(std::numeric_limits<rtl::Extended>::quiet_NaN(), FloatFormat::ffFixed, 15, 2, ','),
             "NAN");
@@ -98,7 +97,7 @@ TEST(FloatToStrF, ValuesBeyondThePrecisionAndNonFiniteValues) {
             "-INF");
 }
 
-TEST(IntToStr, PlainDecimal) {
+TEST(IntToStrTest, PlainDecimal) {
   EXPECT_EQ(rtl::IntToStr(5), "5");
   EXPECT_EQ(rtl::IntToStr(60), "60");
   EXPECT_EQ(rtl::IntToStr(0), "0");

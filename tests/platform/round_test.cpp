@@ -13,7 +13,7 @@ struct RoundCase {
   std::int64_t expected;
 };
 
-TEST(Round, TiesGoToTheEvenNeighbour) {
+TEST(RoundTest, TiesGoToTheEvenNeighbour) {
   const RoundCase cases[] = {
       {0.5L, 0},
       {1.5L, 2},
@@ -30,7 +30,7 @@ TEST(Round, TiesGoToTheEvenNeighbour) {
   for (const auto& c : cases) EXPECT_EQ(rtl::Round(c.value), c.expected) << static_cast<double>(c.value);
 }
 
-TEST(Round, Int32TargetsKeepTheLowBits) {
+TEST(RoundTest, Int32TargetsKeepTheLowBits) {
   EXPECT_EQ(rtl::LowInt32((std::int64_t{1} << 32) + 5), 5);
   EXPECT_EQ(rtl::LowInt32(std::int64_t{1} << 31), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(rtl::LowInt32(-7), -7);
@@ -38,7 +38,7 @@ TEST(Round, Int32TargetsKeepTheLowBits) {
 }
 
 // Round is llrintl's instruction inlined: the same integer for every value, out of range too.
-TEST(Round, SameAsTheCLibrary) {
+TEST(RoundTest, SameAsTheCLibrary) {
   const rtl::Extended values[] = {
       0.0L,
       -0.0L,

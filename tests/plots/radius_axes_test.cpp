@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "decimal_separator.h"
 #include "pixels.h"
-#include "platform/rtl/format_settings.h"
 #include "plot_surfaces.h"
 
 namespace plots {
@@ -61,8 +61,7 @@ QImage TextBox(const std::string& text) {
 
 class RadiusAxisTest : public testing::Test {
  protected:
-  void SetUp() override { rtl::FormatSettings().DecimalSeparator = ','; }
-  void TearDown() override { rtl::FormatSettings().DecimalSeparator = '.'; }
+  ScopedDecimalSeparator comma{','};
 
   // An axis on a white plot whose canvas has the surface's state after Refresh.
   static QImage DrawAxis(const AxisCase& axis, ui::TBitmap& plot) {
@@ -134,7 +133,7 @@ TEST_F(RadiusAxisTest, DependsOnNothingButTheRoutine) {
 }
 
 TEST_F(RadiusAxisTest, NanometreLabelsUseTheLocaleSeparator) {
-  rtl::FormatSettings().DecimalSeparator = '.';
+  const ScopedDecimalSeparator point('.');
   ui::TBitmap plot(840, 310);
   const QImage picture = DrawAxis(AxisCases()[0], plot);
   const QImage box = TextBox("3.0");

@@ -8,7 +8,7 @@
 namespace solver {
 namespace {
 
-TEST(SelectAngularMomentum, TakesTheSelectedButtonsRow) {
+TEST(SelectAngularMomentumTest, TakesTheSelectedButtonsRow) {
   const double curveScales[] = {4e15, 4e12, 1e9, 1e5, 15};
   for (int l = 0; l < kAngularMomentumCount; ++l) {
     LButtonStates buttons{};
@@ -23,7 +23,7 @@ TEST(SelectAngularMomentum, TakesTheSelectedButtonsRow) {
   EXPECT_EQ(static_cast<rtl::Extended>(ScaleSetFor(0).RadialProbScale), 1.0000000000000000438e47L);
 }
 
-TEST(SelectAngularMomentum, NoSelectedButtonKeepsL) {
+TEST(SelectAngularMomentumTest, NoSelectedButtonKeepsL) {
   SolverState state;
   state.AngularMomentumL = 2;
   const ScaleSet set = SelectAngularMomentum(state, LButtonStates{});
@@ -37,7 +37,7 @@ struct MassCase {
   rtl::Extended mass;
 };
 
-TEST(CentrifugalMassRule, ThresholdAboveTen) {
+TEST(CentrifugalMassRuleTest, ThresholdAboveTen) {
   const MassCase cases[] = {
       {1, 10, constants::ElectronMass},       {1, 11, constants::CentrifugalMassL1},
       {2, 10, constants::ElectronMass},       {2, 11, constants::CentrifugalMassL2},

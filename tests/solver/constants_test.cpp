@@ -17,7 +17,7 @@ std::string Digits20(rtl::Extended value) {
   return text;
 }
 
-TEST(Constants, ExactExtendedValues) {
+TEST(ConstantsTest, ExactExtendedValues) {
   using namespace constants;
   EXPECT_EQ(Digits20(PlanckConstant), "6.6260687599999999997e-34");
   EXPECT_EQ(PlanckConstant, std::nextafter(6.62606876e-34L, 0.0L));
@@ -31,7 +31,7 @@ TEST(Constants, ExactExtendedValues) {
   EXPECT_EQ(Digits20(CoulombTerm), "2.3070770558995922454e-28");
 }
 
-TEST(Constants, StateStartsZeroAndInitSetsTheConstants) {
+TEST(ConstantsTest, StateStartsZeroAndInitSetsTheConstants) {
   SolverState state;
   EXPECT_EQ(state.LastColumn, 0);
   EXPECT_EQ(state.RadialProbMax, 0);

@@ -15,7 +15,7 @@ struct EnergyTextCase {
   const char* text;  // with a comma as separator
 };
 
-TEST(UpdateEnergy, ShowsTheSliderDigits) {
+TEST(UpdateEnergyTest, ShowsTheSliderDigits) {
   const EnergyTextCase cases[] = {
       {{140, 0, 0, 0}, " -14,0000000 eV"},    {{5, 0, 0, 0}, " -0,5000000 eV"},
       {{150, 99, 99, 99}, " -15,0999999 eV"}, {{136, 5, 7, 3}, " -13,6050703 eV"},
@@ -27,14 +27,14 @@ TEST(UpdateEnergy, ShowsTheSliderDigits) {
   }
 }
 
-TEST(UpdateEnergy, DefaultEnergyInJouleAndPointSeparator) {
+TEST(UpdateEnergyTest, DefaultEnergyInJouleAndPointSeparator) {
   SolverState state;
   EXPECT_EQ(UpdateEnergy(state, {140, 0, 0, 0}, '.'), " -14.0000000 eV");
   EXPECT_NEAR(static_cast<double>(state.Energy), -2.2430470468e-18, 1e-28);
 }
 
 // The text is the slider digits themselves for every position: no stray digit from rounding.
-TEST(UpdateEnergy, NoStrayDigitsOverTheSliderRanges) {
+TEST(UpdateEnergyTest, NoStrayDigitsOverTheSliderRanges) {
   const int fine[] = {0, 1, 5, 9, 10, 49, 50, 51, 90, 98, 99};
   SolverState state;
   for (int s2 = 5; s2 <= 150; ++s2) {
@@ -56,7 +56,7 @@ struct TwoDecimalsCase {
 };
 
 // The info line of the orbital view shows the energy with two decimals.
-TEST(UpdateEnergy, TwoDecimalsRoundOnTheDecimalDigits) {
+TEST(UpdateEnergyTest, TwoDecimalsRoundOnTheDecimalDigits) {
   const TwoDecimalsCase cases[] = {
       {{140, 25, 0, 0}, "-14,03"},  // -14.025 eV: a decimal 5 rounds away from zero
       {{140, 5, 0, 0}, "-14,01"},

@@ -23,7 +23,7 @@ std::vector<EnergySliders> SweepSettings() {
   return settings;
 }
 
-TEST(IntegrateRadialEquation, InvariantsHoldAndMatchTheReferenceForEverySetting) {
+TEST(IntegrateRadialEquationTest, InvariantsHoldAndMatchTheReferenceForEverySetting) {
   auto state = FreshState();
   auto reference = FreshState();
   for (const EnergySliders& sliders : SweepSettings()) {

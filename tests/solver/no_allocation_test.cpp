@@ -29,7 +29,7 @@ class CountingSink final : public WaveCurveSink {
   int points = 0;
 };
 
-TEST(IntegrateRadialEquation, AllocatesNothing) {
+TEST(IntegrateRadialEquationTest, AllocatesNothing) {
   auto state = FreshState();
   UpdateEnergy(*state, {5, 0, 0, 0}, ',');
   state->AngularMomentumL = 4;

@@ -20,41 +20,78 @@ struct RunCase {
   int l;
   StopReason stop;
   int lastColumn;
-  std::optional<int> lastY;
+  std::optional<int> lastY = {};  // rows and counts not given are not checked
   int radialProbMax;
-  std::optional<int> loopSteps;
-  std::vector<Point> firstPoints;
+  std::optional<int> loopSteps = {};
+  std::vector<Point> firstPoints = {};
 };
 
 const RunCase kRuns[] = {
-    {"default -14 eV",
-     {140, 0, 0, 0},
-     0,
-     StopReason::CurveLimit,
-     135,
-     -402,
-     66029,
-     5380,
-     {{1, -543}, {0, -410}, {1, -306}, {2, -264}, {3, -229}}},
-    {"-13.6 eV turns below the axis", {136, 0, 0, 0}, 0, StopReason::CurveLimit, 178, 412, 14175, {}, {}},
-    {"-13.6109841 eV converges", {136, 10, 98, 41}, 0, StopReason::ColumnLimit, 264, 201, 64, {}, {}},
-    {"l=1 at -3.4 eV",
-     {34, 0, 0, 0},
-     1,
-     StopReason::CurveLimit,
-     398,
-     {},
-     64936843,
-     {},
-     {{1, -543}, {0, 199}, {1, 191}, {2, 176}, {3, 162}}},
-    {"l=1 reduced mass at -1.1 eV", {11, 0, 0, 0}, 1, StopReason::CurveLimit, 649, -408, 1564886610, {}, {}},
-    {"l=1 electron mass at -1.0 eV", {10, 0, 0, 0}, 1, StopReason::CurveLimit, 720, {}, 1880790548, {}, {}},
-    {"l=2 at -1.511 eV", {15, 11, 0, 0}, 2, StopReason::ColumnLimit, 662, {}, 228416358, {}, {}},
-    {"longest run", {5, 0, 0, 0}, 4, StopReason::ColumnLimit, 861, {}, 1675, 34420, {}},
-    {"deepest energy", {150, 99, 99, 99}, 0, StopReason::CurveLimit, 108, {}, 46036, {}, {}},
+    {.name = "default -14 eV",
+     .sliders = {140, 0, 0, 0},
+     .l = 0,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 135,
+     .lastY = -402,
+     .radialProbMax = 66029,
+     .loopSteps = 5380,
+     .firstPoints = {{1, -543}, {0, -410}, {1, -306}, {2, -264}, {3, -229}}},
+    {.name = "-13.6 eV turns below the axis",
+     .sliders = {136, 0, 0, 0},
+     .l = 0,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 178,
+     .lastY = 412,
+     .radialProbMax = 14175},
+    {.name = "-13.6109841 eV converges",
+     .sliders = {136, 10, 98, 41},
+     .l = 0,
+     .stop = StopReason::ColumnLimit,
+     .lastColumn = 264,
+     .lastY = 201,
+     .radialProbMax = 64},
+    {.name = "l=1 at -3.4 eV",
+     .sliders = {34, 0, 0, 0},
+     .l = 1,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 398,
+     .radialProbMax = 64936843,
+     .firstPoints = {{1, -543}, {0, 199}, {1, 191}, {2, 176}, {3, 162}}},
+    {.name = "l=1 reduced mass at -1.1 eV",
+     .sliders = {11, 0, 0, 0},
+     .l = 1,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 649,
+     .lastY = -408,
+     .radialProbMax = 1564886610},
+    {.name = "l=1 electron mass at -1.0 eV",
+     .sliders = {10, 0, 0, 0},
+     .l = 1,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 720,
+     .radialProbMax = 1880790548},
+    {.name = "l=2 at -1.511 eV",
+     .sliders = {15, 11, 0, 0},
+     .l = 2,
+     .stop = StopReason::ColumnLimit,
+     .lastColumn = 662,
+     .radialProbMax = 228416358},
+    {.name = "longest run",
+     .sliders = {5, 0, 0, 0},
+     .l = 4,
+     .stop = StopReason::ColumnLimit,
+     .lastColumn = 861,
+     .radialProbMax = 1675,
+     .loopSteps = 34420},
+    {.name = "deepest energy",
+     .sliders = {150, 99, 99, 99},
+     .l = 0,
+     .stop = StopReason::CurveLimit,
+     .lastColumn = 108,
+     .radialProbMax = 46036},
 };
 
-TEST(IntegrateRadialEquation, ReproducesTheReferenceRuns) {
+TEST(IntegrateRadialEquationTest, ReproducesTheReferenceRuns) {
   for (const auto& c : kRuns) {
     SCOPED_TRACE(c.name);
     auto state = FreshState();
@@ -76,7 +113,7 @@ TEST(IntegrateRadialEquation, ReproducesTheReferenceRuns) {
   }
 }
 
-TEST(IntegrateRadialEquation, CurveEndsAboveTheAxisOneStepFurtherDown) {
+TEST(IntegrateRadialEquationTest, CurveEndsAboveTheAxisOneStepFurtherDown) {
   auto state = FreshState();
   const SolverRun run = RunSolver(*state, {137, 0, 0, 0}, 0);
   EXPECT_EQ(run.summary.stop, StopReason::CurveLimit);
@@ -86,7 +123,7 @@ TEST(IntegrateRadialEquation, CurveEndsAboveTheAxisOneStepFurtherDown) {
 
 // At 1.1 eV the reduced mass moves the end of the l = 1 curve by one column: with the electron
 // mass (the rule's choice at position 10) the same energy ends at column 648, not 649.
-TEST(IntegrateRadialEquation, CentrifugalMassDecidesTheLastColumn) {
+TEST(IntegrateRadialEquationTest, CentrifugalMassDecidesTheLastColumn) {
   auto state = FreshState();
   state->AngularMomentumL = 1;
   UpdateEnergy(*state, {11, 0, 0, 0}, '.');
@@ -102,7 +139,7 @@ TEST(IntegrateRadialEquation, CentrifugalMassDecidesTheLastColumn) {
   EXPECT_EQ(state->TwoMOverHbarSq, 1.6381994074481417922e+38L);
 }
 
-TEST(IntegrateRadialEquation, ShorterRunLeavesStaleElementsAbove) {
+TEST(IntegrateRadialEquationTest, ShorterRunLeavesStaleElementsAbove) {
   auto longRun = FreshState();
   RunSolver(*longRun, {5, 0, 0, 0}, 4);
   auto shortRun = FreshState();
@@ -122,7 +159,7 @@ TEST(IntegrateRadialEquation, ShorterRunLeavesStaleElementsAbove) {
 
 // Near the end of a diverging l = 2 curve 8 × the sample exceeds the 32-bit range: those
 // elements hold the largest 32-bit value, which then is the maximum.
-TEST(IntegrateRadialEquation, OversizedSamplesSaturate) {
+TEST(IntegrateRadialEquationTest, OversizedSamplesSaturate) {
   auto state = FreshState();
   RunSolver(*state, {15, 18, 0, 0}, 2);
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -136,7 +173,7 @@ struct LimitCase {
   const char* text;
 };
 
-TEST(ColumnLimit, FallsWithTheBindingEnergy) {
+TEST(ColumnLimitTest, FallsWithTheBindingEnergy) {
   const LimitCase cases[] = {{5, "860.24"},   {10, "735.05"},  {15, "661.83"}, {34, "514.04"},
                              {136, "263.67"}, {140, "258.44"}, {150, "245.98"}};
   for (const auto& c : cases) {
