@@ -1,8 +1,9 @@
-"""Makes the window's pictures from the LaTeX sources of this folder into app/pictures/.
+"""Makes the window's pictures from the LaTeX sources of this folder into app/pictures/, and the
+program's icon into a hicolor icon theme folder (data/icons/hicolor/).
 
 Each picture has its exact size, background and ink colour; where the window needs the ink at a
 given place (the headings, the equation's arrows) the typesetting is scaled to put it there.
-Usage: make_pictures.py OUTPUT_FOLDER WORK_FOLDER
+Usage: make_pictures.py PICTURES_FOLDER ICON_THEME_FOLDER WORK_FOLDER
 """
 
 import math
@@ -22,6 +23,7 @@ PANEL = (64, 64, 64)
 BOX_GREY = (210, 210, 210)
 ARROW_GREY = (144, 144, 144)
 ICON_FIELD = (207, 208, 218)
+ICON_NAME = "org.velmorat.Velmorat"
 
 
 def expect(condition, message):
@@ -160,7 +162,7 @@ def info_page(work, output):
 
 
 def main():
-    output, work = sys.argv[1], sys.argv[2]
+    output, icons, work = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(output, exist_ok=True)
     for name, canvas in plot_headings(work).items():
         write_png_rgb(os.path.join(output, name), canvas)
@@ -169,8 +171,10 @@ def main():
     write_png_palette(os.path.join(output, "image7.png"), orbital_heading(work, "orbital_radial_heading", 430))
     write_png_palette(os.path.join(output, "density_glyph.png"), glyph(work, "density_formula", 66, 28))
     write_png_palette(os.path.join(output, "radial_glyph.png"), glyph(work, "radial_formula", 159, 30))
-    write_png_palette(os.path.join(output, "icon32.png"), icon(work, 32))
-    write_png_rgb(os.path.join(output, "icon256.png"), icon(work, 256))
+    for size, write in ((32, write_png_palette), (256, write_png_rgb)):
+        folder = os.path.join(icons, f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        write(os.path.join(folder, ICON_NAME + ".png"), icon(work, size))
     info_page(work, os.path.join(output, "image3.jpg"))
 
 
