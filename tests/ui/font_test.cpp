@@ -21,7 +21,7 @@ TEST(FontTest, NamedFacesResolveToTheirSubstitutes) {
       {"MS Sans Serif", -11, false, "Liberation Sans"},
       {"Times New Roman", -19, true, "Liberation Serif"},
       {"Times New Roman", -11, true, "Liberation Serif"},
-      {"Script MT Bold", -21, true, "Kaushan Script"},
+      {"Script MT Bold", -21, true, "Dancing Script"},
       {"No Such Face", -16, false, "Liberation Sans"},
   };
   for (const FaceCase& face : cases) {
