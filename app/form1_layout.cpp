@@ -42,6 +42,8 @@ void TForm1::CreateWavePanel() {
 void TForm1::CreateEnergyPanel() {
   Panel3 = new ui::TPanel(this, 8, 324, 1009, 310, kPanelColor);
   Panel3->SetFont(Font(-11, true, ui::clWhite));
+  Image5 = new ui::TImage(Panel3, 19, 8, 572, 121);
+  Image5->SetPicture(EquationPicture());
 
   Panel11 = new ui::TPanel(Panel3, 24, 102, 369, 197, kBoxColor);
   Label16 = new ui::TLabel(Panel11, 52, 16, "Energie des Elektrons");

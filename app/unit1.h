@@ -79,6 +79,7 @@ class TForm1 : public ui::TForm {
 
   // Energy and angular-momentum panel
   ui::TPanel* Panel3;
+  ui::TImage* Image5;  // the radial equation; its lower strip lies behind Panel11 and Panel12
   ui::TPanel* Panel11;
   ui::TLabel* Label16;
   ui::TEdit* Edit1;

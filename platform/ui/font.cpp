@@ -29,7 +29,7 @@ Substitute SubstituteFor(const std::string& face) {
     return {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}, QFont::Serif};
   }
   if (face == "Script MT Bold") {
-    return {"Script MT Bold", {"URW Chancery L", "Z003", "DejaVu Serif"}, QFont::Cursive};
+    return {"Script MT Bold", {"Dancing Script", "Z003", "DejaVu Serif"}, QFont::Cursive};
   }
   return {nullptr, {"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif};
 }
