@@ -1,14 +1,39 @@
 // The window's controls, created in their places, sizes, colours and fonts, back to front.
+#include <string>
+#include <vector>
+
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/orbital_surface.h"
 #include "pictures.h"
+#include "platform/ui/keyboard_focus.h"
 #include "plots/plot_surface.h"
 #include "unit1.h"
 
 using namespace form1_style;
 
 namespace {
+
+// The instructions of Memo1, line by line.
+const std::vector<std::string> kInstructions = {
+    " ",
+    "Für jeden eingestellten Energiewert löst das ",
+    " Programm die  Schrödingergleichung auf ",
+    " numerischem Weg. Allerdings stellen nur die-",
+    " jenigen Kurven physikalisch  sinnvolle Lösungen ",
+    " dar, die nach rechts hin gegen Null konvergieren ",
+    " - sich also der x-Achse  asymptotisch annähern.",
+    " Stellen Sie die Schieberegler so ein, dass ",
+    " dieses  Konvergenzkriterium erfüllt ist. Die  ",
+    " so ermittelten  Energiewerte sind die ",
+    " Eigenwerte der Differntialgleichung und ent-",
+    " sprechen den Ergebnissen, die sich aus dem ",
+    " Termschema desBohrschen Atommodells für ",
+    " das Velmorat ergeben.",
+};
+
+// The credit on the info page.
+constexpr char kCredit[] = "Velmorat\nVersion 0.1\n© 2026";
 
 // A text box without a frame on the pale yellow of the energy and l boxes.
 void SetYellowBoxLook(ui::TEdit& edit) {
@@ -44,12 +69,21 @@ void TForm1::CreateEnergyPanel() {
   Panel3->SetFont(Font(-11, true, ui::clWhite));
   Image5 = new ui::TImage(Panel3, 19, 8, 572, 121);
   Image5->SetPicture(EquationPicture());
+  Button11 = new ui::TButton(Panel3, 616, 13, 113, 20, "Schließen");
+  Button11->SetVisible(false);
+  Button10 = new ui::TButton(Panel3, 616, 13, 113, 20, "Anleitung");
+  Memo1 = new ui::TMemo(Panel3, 616, 45, 297, 252);
+  Memo1->SetColor(ui::clWhite);
+  Memo1->SetFont(Font(-13, false, ui::clBlack));
+  Memo1->SetLines(kInstructions);
+  Memo1->SetVisible(false);
 
   Panel11 = new ui::TPanel(Panel3, 24, 102, 369, 197, kBoxColor);
   Label16 = new ui::TLabel(Panel11, 52, 16, "Energie des Elektrons");
   Label16->SetFont(Font(-13, true, ui::clWhite));
   Edit1 = new ui::TEdit(Panel11, 211, 13, 142, 22);
   Edit1->SetReadOnly(true);
+  Edit1->SetTabStop(false);
   SetYellowBoxLook(*Edit1);
   const ui::TFont sliderLabelFont = Font(-13, false, ui::clWhite);
   Label9 = new ui::TLabel(Panel11, 8, 53, "1. Kommastelle");
@@ -67,6 +101,9 @@ void TForm1::CreateEnergyPanel() {
 
   Panel12 = new ui::TPanel(Panel3, 400, 102, 185, 197, kBoxColor);
   Edit2 = new ui::TEdit(Panel12, 12, 13, 21, 22, " 0");
+  // The program writes the l shown here; typed text would contradict the checked button.
+  Edit2->SetReadOnly(true);
+  Edit2->SetTabStop(false);
   SetYellowBoxLook(*Edit2);
   Label14 = new ui::TLabel(Panel12, 41, 16, "Bahndrehimpuls ");
   Label14->SetFont(Font(-13, true, ui::clWhite));
@@ -78,6 +115,18 @@ void TForm1::CreateEnergyPanel() {
   RadioButton9 = new ui::TRadioButton(Panel12, 72, 108, 33, 17, "2");
   RadioButton10 = new ui::TRadioButton(Panel12, 72, 134, 33, 17, "3");
   RadioButton11 = new ui::TRadioButton(Panel12, 72, 160, 41, 17, "4");
+}
+
+void TForm1::CreateMainButtons() {
+  Panel2 = new ui::TPanel(this, 8, 640, 1009, 73, kPanelColor);
+  Button1 = new ui::TButton(Panel2, 24, 16, 115, 41, "Energie und Drehimpuls");
+  Button1->SetEnabled(false);
+  Button12 = new ui::TButton(Panel2, 152, 16, 153, 41, "Wahrscheinlichkeits-dichte");
+  Button5 = new ui::TButton(Panel2, 320, 16, 177, 41, "Radiale Aufenthalts- wahrscheinlichkeit");
+  Button3 = new ui::TButton(Panel2, 511, 16, 121, 41, "Orbitale zeigen");
+  Button3->SetEnabled(false);
+  Button6 = new ui::TButton(Panel2, 838, 16, 67, 41, "Info");
+  Button2 = new ui::TButton(Panel2, 920, 16, 65, 41, "Ende");
 }
 
 void TForm1::CreateDistributionPanel() {
@@ -99,6 +148,7 @@ void TForm1::CreateDistributionPanel() {
   Edit3 = new ui::TEdit(Panel9, 888, 144, 33, 22);
   Edit3->SetColor(ui::clWhite);
   Edit3->SetFont(Font(-13, false, ui::clWindowText));
+  Edit3->SetTabStop(false);
   Button8 = new ui::TButton(Panel9, 864, 264, 113, 25, "schließen");
   Button15 = new ui::TButton(Panel9, 864, 184, 113, 25, "neu zeichnen");
   Button16 = new ui::TButton(Panel9, 864, 224, 113, 25, "clipboard");
@@ -168,4 +218,27 @@ void TForm1::CreateOrbitalChoices() {
   RadioButton15 = new ui::TRadioButton(Panel13, 67, 0, 30, 17, "a");
   for (ui::TRadioButton* button : {RadioButton14, RadioButton15}) button->SetFont(choiceFont);
   Panel5->SetVisible(false);
+}
+
+void TForm1::CreateInfoPage() {
+  Panel6 = new ui::TPanel(this, 8, 8, 1009, 705, kPanelColor);
+  Label13 = new ui::TLabel(Panel6, 896, 640, 79, 48, kCredit);
+  Label13->SetFont(Font(-13, false, ui::clWhite));
+  Button7 = new ui::TButton(Panel6, 880, 296, 105, 57, "Zum Programm");
+  ScrollBox1 = new ui::TScrollBox(Panel6, 30, 24, 830, 657);
+  Image3 = new ui::TImage(ScrollBox1, 4, -5, 800, 961);
+  Image3->SetPicture(InfoPagePicture());
+}
+
+// Tab visits the controls of the view in front in reading order: sliders, l, instructions,
+// plot unit and plot buttons, main buttons; the orbital panel's choices; the info page.
+void TForm1::SetTabOrder() {
+  ui::SetTabOrder({ScrollBar2,    ScrollBar3,    ScrollBar4,    ScrollBar5,   RadioButton7, RadioButton8,
+                   RadioButton9,  RadioButton10, RadioButton11, Button10,     Button11,     Memo1,
+                   RadioButton12, RadioButton13, Button13,      Button14,     Button15,     Button16,
+                   Button8,       Button1,       Button12,      Button5,      Button3,      Button6,
+                   Button2,       SpeedButton1,  SpeedButton2,  CheckBox1,    CheckBox2,    CheckBox3,
+                   RadioButton14, RadioButton15, RadioButton1,  RadioButton2, RadioButton3, RadioButton4,
+                   RadioButton5,  RadioButton6,  Button18,      Button17,     Button4,      Button9,
+                   ScrollBox1,    Button7});
 }

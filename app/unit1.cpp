@@ -3,10 +3,14 @@
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/zoom.h"
+#include "pictures.h"
+#include "platform/rtl/int_to_str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "plots/plot_rects.h"
 #include "plots/radius_readout.h"
+
+TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -18,21 +22,31 @@ std::unique_ptr<ui::TBitmap> NewImage(const ui::TRect& rect) {
   return image;
 }
 
+// The observer of a window nobody watches.
+class Nobody final : public TForm1Observer {};
+Nobody kNobody;
+
 }  // namespace
 
 TForm1::TForm1()
     : ui::TForm("Velmorat", form1_style::kClientWidth, form1_style::kClientHeight, form1_style::kFormColor,
                 form1_style::kFormFont),
-      state_(std::make_unique<solver::SolverState>()) {
+      state_(std::make_unique<solver::SolverState>()),
+      observer_(&kNobody) {
+  SetIcon(IconPicture());
   CreateWavePanel();
   CreateEnergyPanel();
+  CreateMainButtons();
   CreateDistributionPanel();
   CreateOrbitalPanel();
+  CreateInfoPage();
+  SetTabOrder();
   BindEvents();
   FormCreate();
 }
 
 void TForm1::BindEvents() {
+  OnActivate = [this] { FormActivate(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
   PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
@@ -45,10 +59,50 @@ void TForm1::BindEvents() {
   Button4->OnClick = [this] { Button4Click(); };
   Button17->OnClick = [this] { Button17Click(); };
   Button18->OnClick = [this] { Button18Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
+  ScrollBar3->OnChange = [this] { ScrollBar3Change(); };
+  ScrollBar4->OnChange = [this] { ScrollBar4Change(); };
+  ScrollBar5->OnChange = [this] { ScrollBar5Change(); };
+  RadioButton7->OnClick = [this] { RadioButton7Click(); };
+  RadioButton8->OnClick = [this] { RadioButton8Click(); };
+  RadioButton9->OnClick = [this] { RadioButton9Click(); };
+  RadioButton10->OnClick = [this] { RadioButton10Click(); };
+  RadioButton11->OnClick = [this] { RadioButton11Click(); };
+  RadioButton12->OnClick = [this] { RadioButton12Click(); };
+  RadioButton13->OnClick = [this] { RadioButton13Click(); };
+  Button10->OnClick = [this] { Button10Click(); };
+  Button11->OnClick = [this] { Button11Click(); };
+  Button1->OnClick = [this] { Button1Click(); };
+  Button12->OnClick = [this] { Button12Click(); };
+  Button5->OnClick = [this] { Button5Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  Button6->OnClick = [this] { Button6Click(); };
+  Button7->OnClick = [this] { Button7Click(); };
+  Button8->OnClick = [this] { Button8Click(); };
+  Button9->OnClick = [this] { Button9Click(); };
+  SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+  SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  RadioButton3->OnClick = [this] { RadioButton3Click(); };
+  RadioButton4->OnClick = [this] { RadioButton4Click(); };
+  RadioButton5->OnClick = [this] { RadioButton5Click(); };
+  RadioButton6->OnClick = [this] { RadioButton6Click(); };
+  CheckBox1->OnClick = [this] { CheckBox1Click(); };
+  CheckBox2->OnClick = [this] { CheckBox2Click(); };
+  CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  RadioButton14->OnClick = [this] { RadioButton14Click(); };
+  RadioButton15->OnClick = [this] { RadioButton15Click(); };
 }
+
+void TForm1::SetObserver(TForm1Observer* observer) { observer_ = observer != nullptr ? observer : &kNobody; }
+
+// ---- Start-up and the end ----
 
 void TForm1::FormCreate() {
   solver::InitSolverConstants(*state_);
+  Panel10->SetDoubleBuffered(true);
   Button18->SetEnabled(false);
   state_->ZoomFactor = 1.0;
   WaveImage = NewImage(plots::PlotRect);
@@ -56,6 +110,23 @@ void TForm1::FormCreate() {
   OrbitalViewImage = NewImage(orbital::OrbitalRect);
   OrbitalRenderImage = NewImage(orbital::OrbitalRect);
 }
+
+void TForm1::FormActivate() {
+  SetDoubleBuffered(true);
+  SolveRadialEquation();
+  // The pixel geometry of the zooms is made ready while the student reads the info page.
+  PrepareOrbitalZooms();
+}
+
+void TForm1::Button2Click() {
+  WaveImage.reset();
+  DistributionImage.reset();
+  OrbitalViewImage.reset();
+  OrbitalRenderImage.reset();
+  Close();
+}
+
+// ---- The computations the handlers start, reading their settings from the controls ----
 
 solver::RadiusUnitChoice TForm1::Unit() const { return {RadioButton12->Checked(), RadioButton13->Checked()}; }
 
@@ -68,16 +139,19 @@ void TForm1::SolveRadialEquation() {
   settings.Unit = Unit();
   plots::WaveView view = Wave();
   Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view).EnergyText);
+  observer_->SolverRun();
 }
 
 void TForm1::PlotRadialDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotRadialDistribution(*state_, Unit(), view);
+  observer_->DistributionPlot();
 }
 
 void TForm1::PlotDensityDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotDensityDistribution(*state_, ScrollBar2->Position(), Unit(), view);
+  observer_->DistributionPlot();
 }
 
 orbital::ZoomButtons TForm1::Zoom() const {
@@ -87,17 +161,24 @@ orbital::ZoomButtons TForm1::Zoom() const {
 
 void TForm1::ApplyZoomSelection() { orbital::ApplyZoomSelection(*state_, Zoom()); }
 
+// Both renderings first let the waiting messages through. A click handled then may have chosen
+// the other quantity: the flag follows the quantity rendered now, so that the heading and the
+// next zoom match the picture.
 void TForm1::RenderDensityOrbital() {
   Panel1->SetVisible(true);
   ui::ProcessMessages();
+  state_->RadialModeSelected = false;
   orbital::OrbitalRenderView view = OrbitalRendering();
   orbital::RenderDensityOrbital(*state_, Zoom(), ScrollBar2->Position(), orbitalGreys_, view);
+  observer_->OrbitalRendering();
 }
 
 void TForm1::RenderRadialOrbital() {
   ui::ProcessMessages();
+  state_->RadialModeSelected = true;
   orbital::OrbitalRenderView view = OrbitalRendering();
   orbital::RenderRadialOrbital(*state_, Zoom(), orbitalGreys_, view);
+  observer_->OrbitalRendering();
 }
 
 void TForm1::ComposeOrbitalView() {
@@ -110,11 +191,184 @@ void TForm1::ComposeOrbitalView() {
   const orbital::OrbitalHeadings headings{Image6->Picture(), Image7->Picture()};
   orbital::OrbitalView view{*PaintBox1, *OrbitalRenderImage, *OrbitalViewImage};
   orbital::ComposeOrbitalView(*state_, overlays, headings, view);
+  observer_->OrbitalComposition();
+}
+
+void TForm1::ClearOrbitalSurface() {
+  PaintBox1->Refresh();
+  observer_->OrbitalClearing();
 }
 
 void TForm1::PrepareOrbitalZooms() {
   orbitalGreys_.PrepareInBackground({orbital::kZoomFactors.begin(), orbital::kZoomFactors.end()});
 }
+
+// ---- Energy sliders: each change sets the finer sliders to 0 (running their handlers if they
+// move), then runs the solver ----
+
+void TForm1::ScrollBar2Change() {
+  Button3->SetEnabled(false);
+  Button4->SetVisible(false);
+  Panel5->SetVisible(false);
+  ScrollBar3->SetPosition(0);
+  ScrollBar4->SetPosition(0);
+  ScrollBar5->SetPosition(0);
+  SolveRadialEquation();
+}
+
+void TForm1::ScrollBar3Change() {
+  ScrollBar4->SetPosition(0);
+  ScrollBar5->SetPosition(0);
+  SolveRadialEquation();
+}
+
+void TForm1::ScrollBar4Change() {
+  ScrollBar5->SetPosition(0);
+  SolveRadialEquation();
+}
+
+void TForm1::ScrollBar5Change() { SolveRadialEquation(); }
+
+// ---- Angular momentum ----
+
+void TForm1::SelectAngularMomentum(int l) {
+  state_->AngularMomentumL = l;
+  std::string text = " ";  // a blank before the digit
+  text += rtl::IntToStr(l);
+  Edit2->SetText(text);
+  SolveRadialEquation();
+}
+
+void TForm1::RadioButton7Click() { SelectAngularMomentum(0); }
+void TForm1::RadioButton8Click() { SelectAngularMomentum(1); }
+void TForm1::RadioButton9Click() { SelectAngularMomentum(2); }
+void TForm1::RadioButton10Click() { SelectAngularMomentum(3); }
+void TForm1::RadioButton11Click() { SelectAngularMomentum(4); }
+
+// ---- Plot unit: the wave function in the new unit, and the distribution shown plotted again ----
+
+void TForm1::ChangePlotUnit() {
+  SolveRadialEquation();
+  if (state_->RadialModeSelected && Button1->Enabled()) Button5->Click();
+  if (!state_->RadialModeSelected && Button1->Enabled()) Button12->Click();
+}
+
+void TForm1::RadioButton12Click() { ChangePlotUnit(); }
+void TForm1::RadioButton13Click() { ChangePlotUnit(); }
+
+// ---- Views ----
+
+void TForm1::ShowDistributionView(bool radial) {
+  state_->RadialModeSelected = radial;
+  Panel9->SetVisible(true);
+  Button1->SetEnabled(true);
+  Button3->SetEnabled(true);
+  Button4->SetVisible(true);
+  Panel5->SetVisible(true);
+  if (radial) {
+    PlotRadialDistribution();
+  } else {
+    PlotDensityDistribution();
+  }
+}
+
+void TForm1::Button5Click() { ShowDistributionView(true); }
+void TForm1::Button12Click() { ShowDistributionView(false); }
+
+void TForm1::Button1Click() {
+  Panel9->SetVisible(false);
+  Button3->SetEnabled(false);
+  Button1->SetEnabled(false);
+}
+
+void TForm1::Button8Click() {
+  Button1->SetEnabled(false);
+  Panel9->SetVisible(false);
+  Button3->SetEnabled(false);
+}
+
+void TForm1::Button10Click() {
+  Memo1->SetVisible(true);
+  Button11->SetVisible(true);
+  Button10->SetVisible(false);
+}
+
+void TForm1::Button11Click() {
+  Memo1->SetVisible(false);
+  Button10->SetVisible(true);
+  Button11->SetVisible(false);
+}
+
+void TForm1::Button6Click() { Panel6->SetVisible(true); }
+
+void TForm1::Button7Click() {
+  ScrollBox1->SetVertScrollPosition(0);
+  Panel6->SetVisible(false);
+  SolveRadialEquation();
+}
+
+// ---- Orbital panel ----
+
+void TForm1::Button3Click() {
+  state_->OrbitalPanelClosed = false;
+  Panel1->SetVisible(true);
+  CheckBox1->SetChecked(true);
+  CheckBox2->SetChecked(false);
+  CheckBox3->SetChecked(true);
+  ClearOrbitalSurface();
+}
+
+void TForm1::SpeedButton1Click() {
+  state_->RadialModeSelected = false;
+  Button18->SetEnabled(true);
+  ClearOrbitalSurface();
+  RenderDensityOrbital();
+  ComposeOrbitalView();
+}
+
+void TForm1::SpeedButton2Click() {
+  state_->RadialModeSelected = true;
+  Button18->SetEnabled(true);
+  ClearOrbitalSurface();
+  RenderRadialOrbital();
+  ComposeOrbitalView();
+}
+
+void TForm1::RenderChosenZoom() {
+  ApplyZoomSelection();
+  ClearOrbitalSurface();
+  if (state_->OrbitalPanelClosed) return;
+  if (state_->RadialModeSelected) {
+    RenderRadialOrbital();
+  } else {
+    RenderDensityOrbital();
+  }
+  ComposeOrbitalView();
+}
+
+void TForm1::RadioButton1Click() { RenderChosenZoom(); }
+void TForm1::RadioButton2Click() { RenderChosenZoom(); }
+void TForm1::RadioButton3Click() { RenderChosenZoom(); }
+void TForm1::RadioButton4Click() { RenderChosenZoom(); }
+void TForm1::RadioButton5Click() { RenderChosenZoom(); }
+void TForm1::RadioButton6Click() { RenderChosenZoom(); }
+
+void TForm1::CheckBox1Click() { ComposeOrbitalView(); }
+void TForm1::CheckBox2Click() { ComposeOrbitalView(); }
+void TForm1::CheckBox3Click() { ComposeOrbitalView(); }
+void TForm1::RadioButton14Click() { ComposeOrbitalView(); }
+void TForm1::RadioButton15Click() { ComposeOrbitalView(); }
+
+void TForm1::Button9Click() {
+  Button18->SetEnabled(false);
+  state_->OrbitalPanelClosed = true;
+  Panel1->SetVisible(false);
+  RadioButton1->SetChecked(true);
+  SolveRadialEquation();
+  Button5->Click();
+}
+
+// ---- Redraw, clipboard and clearing of the three pictures ----
 
 void TForm1::Button4Click() { PaintBox1->Refresh(); }
 
@@ -129,6 +383,8 @@ void TForm1::Button14Click() { ui::Clipboard().Assign(*WaveImage); }
 void TForm1::Button15Click() { PaintBox3->Canvas().Draw(0, 0, DistributionImage->Image()); }
 
 void TForm1::Button16Click() { ui::Clipboard().Assign(*DistributionImage); }
+
+// ---- The radius read-out ----
 
 void TForm1::PaintBox3MouseMove(int X, int) {
   if (const auto text = plots::RadiusReadout(X, Unit())) Edit3->SetText(*text);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "form1_observer.h"
 #include "orbital/orbital_composition.h"
 #include "orbital/orbital_greys.h"
 #include "orbital/orbital_rendering.h"
@@ -12,10 +13,12 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/scroll_box.h"
 #include "platform/ui/speed_button.h"
 #include "plots/distribution_views.h"
 #include "plots/wave_view.h"
@@ -28,8 +31,10 @@ class TForm1 : public ui::TForm {
  public:
   TForm1();
 
-  // Start-up: constants and the off-screen images.
+  // Start-up and the end: constants and images, the first solver run, "Ende".
   void FormCreate();
+  void FormActivate();
+  void Button2Click();
 
   // The solver run with its plot, and the two distribution plots of its result.
   void SolveRadialEquation();
@@ -45,6 +50,49 @@ class TForm1 : public ui::TForm {
   // Computes the pixel geometry of every zoom in the background, widest view first, so that even
   // the first rendering at a zoom finds it ready.
   void PrepareOrbitalZooms();
+
+  // The energy sliders: a change sets the finer sliders back to 0, then runs the solver.
+  void ScrollBar2Change();
+  void ScrollBar3Change();
+  void ScrollBar4Change();
+  void ScrollBar5Change();
+  // The angular momentum l = 0 … 4.
+  void RadioButton7Click();
+  void RadioButton8Click();
+  void RadioButton9Click();
+  void RadioButton10Click();
+  void RadioButton11Click();
+  // The plot unit, "nm" and "a₀".
+  void RadioButton12Click();
+  void RadioButton13Click();
+  // The instructions: "Anleitung" and "Schließen".
+  void Button10Click();
+  void Button11Click();
+  // The main buttons: back to the energy setting, the two distributions, the orbitals, the info page.
+  void Button1Click();
+  void Button12Click();
+  void Button5Click();
+  void Button3Click();
+  void Button6Click();
+  // Info page: "Zum Programm".
+  void Button7Click();
+  // Distribution panel: "schließen".
+  void Button8Click();
+  // Orbital panel: the two quantities, the six zooms, the overlays, the axis unit, "Schließen".
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void RadioButton5Click();
+  void RadioButton6Click();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void RadioButton14Click();
+  void RadioButton15Click();
+  void Button9Click();
 
   // Wave-function panel: "neu zeichnen" and "clipboard".
   void Button13Click();
@@ -64,6 +112,8 @@ class TForm1 : public ui::TForm {
   void PaintBox2MouseMove(int X, int Y);
 
   solver::SolverState& State() { return *state_; }
+  // Who is told of the work the handlers start; nobody when null.
+  void SetObserver(TForm1Observer* observer);
 
   // Wave-function panel
   ui::TPanel* Panel10;
@@ -80,6 +130,9 @@ class TForm1 : public ui::TForm {
   // Energy and angular-momentum panel
   ui::TPanel* Panel3;
   ui::TImage* Image5;  // the radial equation; its lower strip lies behind Panel11 and Panel12
+  ui::TButton* Button11;
+  ui::TButton* Button10;
+  ui::TMemo* Memo1;
   ui::TPanel* Panel11;
   ui::TLabel* Label16;
   ui::TEdit* Edit1;
@@ -100,6 +153,15 @@ class TForm1 : public ui::TForm {
   ui::TRadioButton* RadioButton9;
   ui::TRadioButton* RadioButton10;
   ui::TRadioButton* RadioButton11;
+
+  // Main buttons
+  ui::TPanel* Panel2;
+  ui::TButton* Button1;
+  ui::TButton* Button12;
+  ui::TButton* Button5;
+  ui::TButton* Button3;
+  ui::TButton* Button6;
+  ui::TButton* Button2;
 
   // Distribution panel
   ui::TPanel* Panel9;
@@ -147,7 +209,14 @@ class TForm1 : public ui::TForm {
   ui::TButton* Button17;
   ui::TButton* Button18;
 
-  // The last finished pictures.
+  // Info page
+  ui::TPanel* Panel6;
+  ui::TLabel* Label13;
+  ui::TButton* Button7;
+  ui::TScrollBox* ScrollBox1;
+  ui::TImage* Image3;
+
+  // The last finished pictures; released by "Ende".
   std::unique_ptr<ui::TBitmap> WaveImage;
   std::unique_ptr<ui::TBitmap> DistributionImage;
   std::unique_ptr<ui::TBitmap> OrbitalViewImage;
@@ -156,10 +225,20 @@ class TForm1 : public ui::TForm {
  private:
   void CreateWavePanel();
   void CreateEnergyPanel();
+  void CreateMainButtons();
   void CreateDistributionPanel();
   void CreateOrbitalPanel();
   void CreateOrbitalChoices();
+  void CreateInfoPage();
+  void SetTabOrder();
   void BindEvents();
+
+  // Shared steps of handlers that differ only in a value.
+  void SelectAngularMomentum(int l);
+  void ChangePlotUnit();
+  void ShowDistributionView(bool radial);
+  void RenderChosenZoom();
+  void ClearOrbitalSurface();
 
   solver::RadiusUnitChoice Unit() const;
   plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
@@ -169,4 +248,8 @@ class TForm1 : public ui::TForm {
 
   std::unique_ptr<solver::SolverState> state_;
   orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
+  TForm1Observer* observer_;
 };
+
+// The program's one window.
+extern TForm1* Form1;

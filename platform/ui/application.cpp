@@ -1,12 +1,49 @@
 #include "application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "form.h"
+#include "platform/rtl/format_settings.h"
 
 namespace ui {
 
+namespace {
+
+const char* const kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+// The display settings in effect, as "DISPLAY=:99" and the like.
+std::string DisplaySettings() {
+  std::string settings;
+  for (const char* name : kDisplayVariables) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') continue;
+    if (!settings.empty()) settings += ", ";
+    settings += std::string(name) + "=" + value;
+  }
+  return settings;
+}
+
+constexpr char kHowToStart[] =
+    "Start it from a desktop session, or without one under a virtual display:\n"
+    "  xvfb-run -a scripts/run\n";
+
+// While the connection is made: the toolkit gives up on a display it cannot reach with a fatal
+// message and advice that does not fit; say what happened instead and end with status 1.
+void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;  // the toolkit's own warnings about the display stay unsaid
+  std::fprintf(stderr, "Velmorat cannot reach the display (%s): no window system answers there.\n%s",
+               DisplaySettings().c_str(), kHowToStart);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 bool DisplayIsSet() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+  for (const char* name : kDisplayVariables) {
     const char* value = std::getenv(name);
     if (value != nullptr && value[0] != '\0') return true;
   }
@@ -14,5 +51,37 @@ bool DisplayIsSet() {
 }
 
 void ProcessMessages() { QCoreApplication::processEvents(); }
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (!DisplayIsSet()) {
+    std::fprintf(stderr, "Velmorat needs a graphical display, and none is set (DISPLAY is empty).\n%s",
+                 kHowToStart);
+    std::exit(1);
+  }
+  // Whole-number scale factors keep the 1-pixel lines of the fixed-size surfaces crisp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  const QtMessageHandler previous = qInstallMessageHandler(ReportUnreachableDisplay);
+  application_ = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  rtl::LoadLocaleFormatSettings();
+}
+
+int TApplication::Run() {
+  mainForm_->ShowMaximized();
+  const int status = QApplication::exec();
+  mainForm_.reset();
+  application_.reset();
+  return status;
+}
+
+TApplication& Application() {
+  static TApplication application;
+  return application;
+}
 
 }  // namespace ui

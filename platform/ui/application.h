@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
+class QApplication;
+
 namespace ui {
+
+class TForm;
 
 // True when Qt has a window system to talk to: an X or Wayland display, or a platform chosen
 // explicitly (offscreen, for example).
@@ -9,5 +15,34 @@ bool DisplayIsSet();
 // Lets the window system deliver the messages that are waiting (paints, queued clicks) and
 // returns when none is left; the handlers they start run to their end first.
 void ProcessMessages();
+
+// The program's connection to the window system and its message loop.
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  // Connects to the window system. Without a display, or with one that cannot be reached, ends
+  // the process with status 1 after saying so and how to start the program instead.
+  void Initialize(int& argc, char** argv);
+
+  // Creates the main window, keeps it and hands it out through `form`.
+  template <class Form>
+  void CreateForm(Form*& form) {
+    auto created = std::make_unique<Form>();
+    form = created.get();
+    mainForm_ = std::move(created);
+  }
+
+  // Shows the main window maximised and runs the message loop until it closes; then releases
+  // the window and the connection and returns the exit status.
+  int Run();
+
+ private:
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<TForm> mainForm_;  // released before the application object
+};
+
+TApplication& Application();
 
 }  // namespace ui

@@ -9,6 +9,10 @@ namespace ui {
 // The mouse pointer shown over a control.
 enum class TCursor { crDefault, crCross };
 
+// Whether a control is a window of its own (panels, buttons, edits, scroll bars, …), which always
+// lies in front of the graphic controls of the same parent (labels, images, paint boxes).
+enum class TControlKind { Windowed, Graphic };
+
 // What every control of the window has: a parent, a place, its own visibility, an enabled
 // state and a font. The window and its tests speak to controls only through these properties
 // and those of the control kinds; the Qt widget behind a control is reached through Widget()
@@ -28,8 +32,10 @@ class TControl {
   int Height() const { return widget_.height(); }
 
   // The control's own visibility: a control inside a hidden parent keeps it, but is not shown.
+  // Hiding the control that has the keyboard focus, or covering it with a panel, passes the
+  // focus on to a control the user can see.
   virtual bool Visible() const { return !widget_.isHidden(); }
-  virtual void SetVisible(bool visible) { widget_.setVisible(visible); }
+  virtual void SetVisible(bool visible);
   // Visible itself and inside visible parents up to the window, which is shown.
   bool Showing() const { return widget_.isVisible(); }
 
@@ -40,20 +46,33 @@ class TControl {
   virtual void SetFont(const TFont& font);
   void SetCursor(TCursor cursor);
 
+  // Whether the control paints through an off-screen buffer first. Every control here does
+  // (the toolkit paints double-buffered); the setting is kept for the window to state it.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool doubleBuffered) { doubleBuffered_ = doubleBuffered; }
+
+  // Whether it has the keyboard focus, and whether Tab stops at it (a click still focuses it).
+  bool Focused() const { return widget_.hasFocus(); }
+  void SetTabStop(bool tabStop) { widget_.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+
   QWidget& Widget() { return widget_; }
   const QWidget& Widget() const { return widget_; }
 
  protected:
-  // `widget` is the control's own Qt widget, created with the parent's widget as its parent.
-  TControl(QWidget& widget, TControl* parent) : widget_(widget), parent_(parent) {}
+  // `widget` is the control's own Qt widget, created inside ChildArea() of the parent.
+  TControl(QWidget& widget, TControl* parent, TControlKind kind = TControlKind::Windowed);
   ~TControl() = default;  // the Qt widget tree destroys controls, never a TControl pointer
 
+  // Where the controls lying in this one are placed: the widget itself unless it scrolls them.
+  virtual QWidget& ChildArea() { return widget_; }
+
   // The Qt parent for a control lying in `parent`.
-  static QWidget* WidgetOf(TControl* parent) { return parent != nullptr ? &parent->Widget() : nullptr; }
+  static QWidget* WidgetOf(TControl* parent) { return parent != nullptr ? &parent->ChildArea() : nullptr; }
 
  private:
   QWidget& widget_;
   TControl* parent_;
+  bool doubleBuffered_ = false;
 };
 
 }  // namespace ui

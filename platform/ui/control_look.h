@@ -13,4 +13,8 @@ void ApplyFont(QWidget& control, const TFont& font);
 // Fills the control's background with `color` (its own, or the one its children show through).
 void ApplyColor(QWidget& control, TColor color);
 
+// For text boxes: the background behind the text, and the font with the text in its colour.
+void ApplyBoxColor(QWidget& box, TColor color);
+void ApplyBoxFont(QWidget& box, const TFont& font);
+
 }  // namespace ui

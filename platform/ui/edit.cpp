@@ -1,7 +1,5 @@
 #include "edit.h"
 
-#include <QPalette>
-
 #include "control_look.h"
 
 namespace ui {
@@ -11,17 +9,8 @@ TEdit::TEdit(TControl* parent, int left, int top, int width, int height, const s
   setGeometry(left, top, width, height);
 }
 
-void TEdit::SetColor(TColor color) {
-  QPalette colors = palette();
-  colors.setColor(QPalette::Base, QColor::fromRgb(ToPixel(color)));
-  setPalette(colors);
-}
+void TEdit::SetColor(TColor color) { ApplyBoxColor(*this, color); }
 
-void TEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Text, QColor::fromRgb(ToPixel(font.Color)));
-  setPalette(colors);
-}
+void TEdit::SetFont(const TFont& font) { ApplyBoxFont(*this, font); }
 
 }  // namespace ui

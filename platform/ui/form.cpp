@@ -1,9 +1,14 @@
 #include "form.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 
 #include "control_look.h"
+#include "keyboard_focus.h"
 
 namespace ui {
 
@@ -22,7 +27,7 @@ class TForm::ClientWidget : public QWidget {
 };
 
 TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font)
-    : TControl(*new ClientWidget(*this), nullptr) {
+    : TControl(*new ClientWidget(*this), nullptr), clientWidth_(clientWidth), clientHeight_(clientHeight) {
   setWindowTitle(QString::fromStdString(caption));
   QWidget& client = Widget();
   // At least the size of its controls, else the window's whole inside.
@@ -32,9 +37,42 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
   scroller->setWidget(&client);
   ApplyColor(*scroller->viewport(), color);
   setCentralWidget(scroller);
 }
+
+void TForm::SetIcon(const QImage& icon) { setWindowIcon(QIcon(QPixmap::fromImage(icon))); }
+
+void TForm::ShowMaximized() {
+  // Without a window manager "maximised" means nothing: start at the screen's working area.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  showMaximized();
+  activateWindow();
+}
+
+void TForm::Show() {
+  resize(clientWidth_, clientHeight_);
+  show();
+  activateWindow();
+}
+
+void TForm::Close() {
+  // Input already on its way (a click queued behind "Ende") must not reach a closing window.
+  setEnabled(false);
+  close();
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    if (OnActivate) OnActivate();
+  }
+  return handled;
+}
+
+bool TForm::focusNextPrevChild(bool next) { return MoveFocus(*this, next); }
 
 }  // namespace ui

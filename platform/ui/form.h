@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <functional>
 #include <string>
@@ -17,16 +18,32 @@ class TForm : private QMainWindow, public TControl {
   TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font);
 
   std::string Caption() const { return windowTitle().toStdString(); }
+  void SetIcon(const QImage& icon);
 
-  // The top-level window itself, for showing it and for the platform layer.
+  // Shows the window at the screen's whole working area and makes it the active window.
+  void ShowMaximized();
+  // Shows the window just large enough for all its controls and makes it the active window.
+  void Show();
+  // Closes the window: it takes no more input, and the program ends with its last window.
+  void Close();
+
+  // The top-level window itself, for the platform layer and for tests that send it input.
   QWidget& Window() { return *this; }
   const QWidget& Window() const { return *this; }
 
   // Pointer moves over the client area itself, not over any of its controls.
   std::function<void(int x, int y)> OnMouseMove;
+  // The window becomes the active window of the program for the first time.
+  std::function<void()> OnActivate;
 
  private:
   class ClientWidget;
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+  int clientWidth_;
+  int clientHeight_;
+  bool activated_ = false;
 };
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 namespace ui {
 
 TImage::TImage(TControl* parent, int left, int top, int width, int height)
-    : QWidget(WidgetOf(parent)), TControl(*this, parent) {
+    : QWidget(WidgetOf(parent)), TControl(*this, parent, TControlKind::Graphic) {
   setGeometry(left, top, width, height);
 }
 

@@ -7,7 +7,7 @@ namespace ui {
 
 TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
     : QWidget(WidgetOf(parent)),
-      TControl(*this, parent),
+      TControl(*this, parent, TControlKind::Graphic),
       picture_(width, height, QImage::Format_RGB32),
       canvas_(picture_) {
   setGeometry(left, top, width, height);

@@ -23,6 +23,7 @@ class TPaintBox : private QWidget, public TControl {
 
   // The shape the surface lies on (its Bounds in the parent's coordinates).
   void SetBackground(const TShape& shape);
+  const TShape& Background() const { return background_; }
   // A picture lying on the surface, in front of those added before.
   void AddPictureOnTop(TImage& image);
   // The colour of the parent, which Refresh gives the brush.

@@ -1,0 +1,63 @@
+#include "keyboard_focus.h"
+
+#include <QRadioButton>
+
+#include "control.h"
+
+namespace ui {
+
+namespace {
+
+bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+// An unchecked radio button whose group has a checked one: Tab passes it by.
+bool PassedByTab(const QWidget& widget) {
+  const auto* radio = qobject_cast<const QRadioButton*>(&widget);
+  if (radio == nullptr || radio->isChecked() || !radio->autoExclusive()) return false;
+  for (const QObject* sibling : radio->parent()->children()) {
+    const auto* other = qobject_cast<const QRadioButton*>(sibling);
+    if (other != nullptr && other != radio && other->isChecked()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CanBeSeen(const QWidget& widget) {
+  if (!widget.isVisible() || !widget.isEnabled()) return false;
+  const QWidget* window = widget.window();
+  const QWidget* top = window->childAt(widget.mapTo(window, widget.rect().center()));
+  return top == &widget || widget.isAncestorOf(top);
+}
+
+bool MoveFocus(QWidget& window, bool next) {
+  QWidget* start = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+  QWidget* candidate = start;
+  do {
+    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    if (candidate->window() == &window && TakesTabFocus(*candidate) && !PassedByTab(*candidate) &&
+        CanBeSeen(*candidate)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  } while (candidate != start);
+  return false;
+}
+
+void KeepFocusWhereItCanBeSeen(QWidget& changed) {
+  QWidget* window = changed.window();
+  if (!window->isVisible()) return;
+  QWidget* focus = window->focusWidget();
+  if (focus == nullptr || CanBeSeen(*focus)) return;
+  if (!MoveFocus(*window, true)) focus->clearFocus();
+}
+
+void SetTabOrder(std::initializer_list<TControl*> controls) {
+  TControl* previous = nullptr;
+  for (TControl* control : controls) {
+    if (previous != nullptr) QWidget::setTabOrder(&previous->Widget(), &control->Widget());
+    previous = control;
+  }
+}
+
+}  // namespace ui
