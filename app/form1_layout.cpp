@@ -240,5 +240,5 @@ void TForm1::SetTabOrder() {
                    Button2,       SpeedButton1,  SpeedButton2,  CheckBox1,    CheckBox2,    CheckBox3,
                    RadioButton14, RadioButton15, RadioButton1,  RadioButton2, RadioButton3, RadioButton4,
                    RadioButton5,  RadioButton6,  Button18,      Button17,     Button4,      Button9,
-                   ScrollBox1,    Button7});
+                   Button7,       ScrollBox1});
 }

@@ -58,7 +58,7 @@ void TButton::SetFont(const TFont& font) {
 
 void TButton::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-    animateClick();
+    click();
     return;
   }
   QPushButton::keyPressEvent(event);

@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -41,6 +41,11 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
   scroller->setWidget(&client);
   ApplyColor(*scroller->viewport(), color);
   setCentralWidget(scroller);
+  // The toolkit gives the focus of an activated window to the first control in the tab order
+  // that is shown, also to one lying under a panel: pass it on to one the user can see.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && now->window() == this && !CanBeSeen(*now)) MoveFocus(*this, true);
+  });
 }
 
 void TForm::SetIcon(const QImage& icon) { setWindowIcon(QIcon(QPixmap::fromImage(icon))); }

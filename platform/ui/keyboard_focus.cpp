@@ -13,7 +13,7 @@ bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::T
 // An unchecked radio button whose group has a checked one: Tab passes it by.
 bool PassedByTab(const QWidget& widget) {
   const auto* radio = qobject_cast<const QRadioButton*>(&widget);
-  if (radio == nullptr || radio->isChecked() || !radio->autoExclusive()) return false;
+  if (radio == nullptr || radio->isChecked()) return false;
   for (const QObject* sibling : radio->parent()->children()) {
     const auto* other = qobject_cast<const QRadioButton*>(sibling);
     if (other != nullptr && other != radio && other->isChecked()) return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -54,6 +55,72 @@ TEST(RadioButtonTest, CheckingUnchecksTheSiblingsFirstAndRunsOnlyTheNewHandler) 
   EXPECT_EQ(log.size(), 1u);
   UserClick(a);
   EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(RadioButtonTest, AGroupInsideThePanelOfAnotherGroupIsAGroupOfItsOwn) {
+  ui::TPanel outer(nullptr, 0, 0, 200, 100, kGrey);
+  ui::TRadioButton zoom1(&outer, 0, 0, 17, 17, "");
+  ui::TRadioButton zoom2(&outer, 24, 0, 17, 17, "");
+  ui::TPanel inner(&outer, 0, 40, 100, 30, kGrey);
+  ui::TRadioButton nm(&inner, 0, 0, 40, 17, "nm");
+  ui::TRadioButton a(&inner, 50, 0, 30, 17, "a");
+  zoom1.SetChecked(true);
+  nm.SetChecked(true);
+  int clicks = 0;
+  zoom1.OnClick = [&] { ++clicks; };
+  UserClick(zoom1);  // the checked button stays checked, whatever the inner group holds
+  EXPECT_TRUE(zoom1.Checked());
+  zoom2.SetChecked(true);
+  EXPECT_FALSE(zoom1.Checked());
+  EXPECT_TRUE(nm.Checked());
+  UserClick(a);
+  EXPECT_TRUE(zoom2.Checked());
+  EXPECT_FALSE(nm.Checked());
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(RadioButtonTest, ArrowKeysCheckTheNeighbourInTheirDirection) {
+  ui::TPanel parent(nullptr, 0, 0, 200, 200, kGrey);
+  ui::TRadioButton top(&parent, 10, 10, 30, 17, "0");
+  ui::TRadioButton middle(&parent, 10, 36, 30, 17, "1");
+  ui::TRadioButton bottom(&parent, 10, 62, 30, 17, "2");
+  top.SetChecked(true);
+  std::vector<std::string> log;
+  middle.OnClick = [&] { log.push_back("1"); };
+  bottom.OnClick = [&] { log.push_back("2"); };
+  top.OnClick = [&] { log.push_back("0"); };
+  QWidget& widget = top.Widget();
+  widget.setFocus();
+  QTest::keyClick(&widget, Qt::Key_Down);
+  QTest::keyClick(&middle.Widget(), Qt::Key_Right);  // nothing to the right
+  QTest::keyClick(&middle.Widget(), Qt::Key_Down);
+  QTest::keyClick(&bottom.Widget(), Qt::Key_Down);  // the end of the group
+  QTest::keyClick(&bottom.Widget(), Qt::Key_Up);
+  EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "1"}));
+  EXPECT_TRUE(middle.Checked());
+}
+
+TEST(ScrollBarTest, KeysAndTheWheelMoveByOneAndHomeAndEndJumpToTheEnds) {
+  ui::TPanel parent(nullptr, 0, 0, 300, 20, kGrey);
+  ui::TScrollBar bar(&parent, 0, 0, 249, 12, 5, 150, 140);
+  int changes = 0;
+  bar.OnChange = [&] { ++changes; };
+  struct Case {
+    Qt::Key key;
+    int position;
+  };
+  for (const Case c : {Case{Qt::Key_Right, 141}, Case{Qt::Key_Down, 142}, Case{Qt::Key_PageDown, 143},
+                       Case{Qt::Key_Left, 142}, Case{Qt::Key_Up, 141}, Case{Qt::Key_PageUp, 140},
+                       Case{Qt::Key_End, 150}, Case{Qt::Key_Right, 150}, Case{Qt::Key_Home, 5}}) {
+    QTest::keyClick(&bar.Widget(), c.key);
+    EXPECT_EQ(bar.Position(), c.position) << QTest::toString(c.key);
+  }
+  EXPECT_EQ(changes, 8);  // Right at the end changed nothing
+  // One notch towards the user moves one step towards Max.
+  QWheelEvent notch(QPointF(100, 6), QPointF(100, 6), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&bar.Widget(), &notch);
+  EXPECT_EQ(bar.Position(), 6);
 }
 
 TEST(CheckBoxTest, NewStatesRunOnClickOnceAndAUserClickToggles) {

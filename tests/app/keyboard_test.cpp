@@ -1,0 +1,177 @@
+// The window with the keyboard alone: the focus moves in reading order through the controls of
+// the view in front and never reaches a hidden or covered control; keys work the controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "window_driver.h"
+
+namespace {
+
+// The controls that can take the focus, by name.
+std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) {
+  return {{"ScrollBar2", f.ScrollBar2},
+          {"ScrollBar3", f.ScrollBar3},
+          {"ScrollBar4", f.ScrollBar4},
+          {"ScrollBar5", f.ScrollBar5},
+          {"RadioButton7", f.RadioButton7},
+          {"RadioButton8", f.RadioButton8},
+          {"RadioButton9", f.RadioButton9},
+          {"RadioButton10", f.RadioButton10},
+          {"RadioButton11", f.RadioButton11},
+          {"Button10", f.Button10},
+          {"Button11", f.Button11},
+          {"Memo1", f.Memo1},
+          {"RadioButton12", f.RadioButton12},
+          {"RadioButton13", f.RadioButton13},
+          {"Button13", f.Button13},
+          {"Button14", f.Button14},
+          {"Button15", f.Button15},
+          {"Button16", f.Button16},
+          {"Button8", f.Button8},
+          {"Button1", f.Button1},
+          {"Button12", f.Button12},
+          {"Button5", f.Button5},
+          {"Button3", f.Button3},
+          {"Button6", f.Button6},
+          {"Button2", f.Button2},
+          {"SpeedButton1", f.SpeedButton1},
+          {"SpeedButton2", f.SpeedButton2},
+          {"CheckBox1", f.CheckBox1},
+          {"CheckBox2", f.CheckBox2},
+          {"CheckBox3", f.CheckBox3},
+          {"RadioButton14", f.RadioButton14},
+          {"RadioButton15", f.RadioButton15},
+          {"RadioButton1", f.RadioButton1},
+          {"RadioButton2", f.RadioButton2},
+          {"RadioButton3", f.RadioButton3},
+          {"RadioButton4", f.RadioButton4},
+          {"RadioButton5", f.RadioButton5},
+          {"RadioButton6", f.RadioButton6},
+          {"Button18", f.Button18},
+          {"Button17", f.Button17},
+          {"Button4", f.Button4},
+          {"Button9", f.Button9},
+          {"ScrollBox1", f.ScrollBox1},
+          {"Button7", f.Button7},
+          {"Edit1", f.Edit1},
+          {"Edit2", f.Edit2},
+          {"Edit3", f.Edit3}};
+}
+
+std::string Focused(TForm1& form) {
+  for (const auto& [name, control] : FocusableControls(form)) {
+    if (control->Focused()) return name;
+  }
+  return "(none)";
+}
+
+// The names the focus visits with Tab, from the control that has it once round to it again.
+std::vector<std::string> TabRound(WindowDriver& w) {
+  std::vector<std::string> visited{Focused(w.form)};
+  for (int i = 0; i < 60; ++i) {
+    w.Key(Qt::Key_Tab);
+    if (Focused(w.form) == visited.front()) break;
+    visited.push_back(Focused(w.form));
+  }
+  return visited;
+}
+
+class KeyboardTest : public testing::Test {
+ protected:
+  WindowDriver w;
+  TForm1& form = w.form;
+};
+
+TEST_F(KeyboardTest, TabVisitsTheControlsOfTheViewInFrontOnly) {
+  // The info page alone, "Zum Programm" first.
+  EXPECT_EQ(TabRound(w), (std::vector<std::string>{"Button7", "ScrollBox1"}));
+
+  w.LeaveInfoPage();
+  // The energy setting: a radio group is one stop, its checked button; disabled buttons are passed.
+  EXPECT_EQ(TabRound(w), (std::vector<std::string>{"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5",
+                                                   "RadioButton7", "Button10", "RadioButton12", "Button13",
+                                                   "Button14", "Button12", "Button5", "Button6", "Button2"}));
+
+  // The distribution over the energy panel: the clicked button keeps the focus.
+  w.Click(*form.Button12);
+  EXPECT_EQ(TabRound(w),
+            (std::vector<std::string>{"Button12", "Button5", "Button3", "Button6", "Button2", "RadioButton12",
+                                      "Button13", "Button14", "Button15", "Button16", "Button8", "Button1"}));
+
+  // The orbitals over everything: the focus moves on from the covered button.
+  w.Click(*form.Button3);
+  EXPECT_EQ(TabRound(w),
+            (std::vector<std::string>{"SpeedButton1", "SpeedButton2", "CheckBox1", "CheckBox2", "CheckBox3",
+                                      "RadioButton14", "RadioButton1", "Button17", "Button4", "Button9"}));
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
+  w.LeaveInfoPage();
+  // From ScrollBar2 back over Button2 and Button6 to Button5.
+  w.Key(Qt::Key_Backtab, 3);
+  ASSERT_EQ(Focused(form), "Button5");
+  w.Key(Qt::Key_Space);
+  EXPECT_TRUE(form.Panel9->Visible());
+  EXPECT_TRUE(form.Image4->Visible());
+  w.Key(Qt::Key_Backtab);  // Button12
+  ASSERT_EQ(Focused(form), "Button12");
+  w.Key(Qt::Key_Return);
+  EXPECT_TRUE(form.Image2->Visible());
+}
+
+TEST_F(KeyboardTest, SliderKeysMoveByOneAndHomeAndEndJumpToTheEnds) {
+  w.LeaveInfoPage();
+  struct Case {
+    Qt::Key key;
+    int position;  // from 50
+  };
+  for (const Case c :
+       {Case{Qt::Key_Right, 51}, Case{Qt::Key_Down, 51}, Case{Qt::Key_PageDown, 51}, Case{Qt::Key_Left, 49},
+        Case{Qt::Key_Up, 49}, Case{Qt::Key_PageUp, 49}, Case{Qt::Key_Home, 0}, Case{Qt::Key_End, 99}}) {
+    w.MoveSlider(*form.ScrollBar3, 50);
+    w.TakeWork();
+    w.Key(c.key);
+    EXPECT_EQ(form.ScrollBar3->Position(), c.position) << QTest::toString(c.key);
+    EXPECT_EQ(w.TakeWork(), Work{.solverRuns = 1}) << QTest::toString(c.key);
+  }
+  // At an end a key that would move beyond it changes nothing.
+  w.Key(Qt::Key_Right);
+  EXPECT_EQ(form.ScrollBar3->Position(), 99);
+  EXPECT_EQ(w.TakeWork(), Work{});
+}
+
+TEST_F(KeyboardTest, ArrowKeysChooseTheLAndTheZoomWithinTheirGroups) {
+  w.LeaveInfoPage();
+  w.Key(Qt::Key_Tab, 4);
+  ASSERT_EQ(Focused(form), "RadioButton7");
+  w.TakeWork();
+  w.Key(Qt::Key_Down, 2);
+  EXPECT_TRUE(form.RadioButton9->Checked());
+  EXPECT_EQ(form.Edit2->Text(), " 2");
+  EXPECT_EQ(w.TakeWork().solverRuns, 2);
+
+  w.Click(*form.Button5);
+  w.Click(*form.Button3);
+  w.Click(*form.RadioButton1);  // the checked zoom: nothing but the focus
+  ASSERT_EQ(Focused(form), "RadioButton1");
+  w.TakeWork();
+  w.Key(Qt::Key_Right);
+  EXPECT_TRUE(form.RadioButton2->Checked());
+  EXPECT_EQ(w.TakeWork(), (Work{.renderings = 1, .compositions = 1, .clearings = 1}));
+}
+
+TEST_F(KeyboardTest, TheFocusLeavesAControlWhenAPanelCoversIt) {
+  w.LeaveInfoPage();
+  w.Focus(*form.ScrollBar4);
+  w.Click(*form.Button6);  // the info page over everything
+  EXPECT_TRUE(Focused(form) == "ScrollBox1" || Focused(form) == "Button7") << Focused(form);
+  w.Click(*form.Button7);
+  w.Key(Qt::Key_Tab, 2);
+  w.Key(Qt::Key_Space);  // whatever has the focus now lies in the energy view
+  EXPECT_TRUE(form.Panel10->Showing());
+}
+
+}  // namespace
