@@ -2,6 +2,7 @@
 // the view in front and never reaches a hidden or covered control; keys work the controls.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,8 +135,8 @@ TEST_F(KeyboardTest, SliderKeysMoveByOneAndHomeAndEndJumpToTheEnds) {
     w.MoveSlider(*form.ScrollBar3, 50);
     w.TakeWork();
     w.Key(c.key);
-    EXPECT_EQ(form.ScrollBar3->Position(), c.position) << QTest::toString(c.key);
-    EXPECT_EQ(w.TakeWork(), Work{.solverRuns = 1}) << QTest::toString(c.key);
+    EXPECT_EQ(form.ScrollBar3->Position(), c.position) << QKeySequence(c.key).toString().toStdString();
+    EXPECT_EQ(w.TakeWork(), Work{.solverRuns = 1}) << QKeySequence(c.key).toString().toStdString();
   }
   // At an end a key that would move beyond it changes nothing.
   w.Key(Qt::Key_Right);

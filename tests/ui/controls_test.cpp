@@ -2,6 +2,7 @@
 // click does; and the properties every control shares.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -113,7 +114,7 @@ TEST(ScrollBarTest, KeysAndTheWheelMoveByOneAndHomeAndEndJumpToTheEnds) {
                        Case{Qt::Key_Left, 142}, Case{Qt::Key_Up, 141}, Case{Qt::Key_PageUp, 140},
                        Case{Qt::Key_End, 150}, Case{Qt::Key_Right, 150}, Case{Qt::Key_Home, 5}}) {
     QTest::keyClick(&bar.Widget(), c.key);
-    EXPECT_EQ(bar.Position(), c.position) << QTest::toString(c.key);
+    EXPECT_EQ(bar.Position(), c.position) << QKeySequence(c.key).toString().toStdString();
   }
   EXPECT_EQ(changes, 8);  // Right at the end changed nothing
   // One notch towards the user moves one step towards Max.
