@@ -44,7 +44,10 @@ std::string LTextOf(TForm1& form) {
   const ui::TRadioButton* buttons[] = {form.RadioButton7, form.RadioButton8, form.RadioButton9,
                                        form.RadioButton10, form.RadioButton11};
   for (int l = 0; l < 5; ++l) {
-    if (buttons[l]->Checked()) return " " + rtl::IntToStr(l);
+    if (buttons[l]->Checked()) {
+      std::string text = " ";  // a blank before the digit
+      return text += rtl::IntToStr(l);
+    }
   }
   return "(no l checked)";
 }
@@ -52,7 +55,9 @@ std::string LTextOf(TForm1& form) {
 void ExpectConsistent(TForm1& f) {
   EXPECT_EQ(f.Panel9->Visible(), f.Button1->Enabled());
   EXPECT_FALSE(f.Image2->Visible() && f.Image4->Visible());
-  if (f.Panel9->Visible()) EXPECT_NE(f.Image2->Visible(), f.Image4->Visible());
+  if (f.Panel9->Visible()) {
+    EXPECT_NE(f.Image2->Visible(), f.Image4->Visible());
+  }
   EXPECT_NE(f.Button10->Visible(), f.Button11->Visible());
   EXPECT_EQ(f.Edit1->Text(), EnergyTextOf(f));
   EXPECT_EQ(f.Edit2->Text(), LTextOf(f));
