@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <memory>
 
 #include "app/unit1.h"
 
@@ -108,6 +109,90 @@ void BM_ComposeOrbitalView(benchmark::State& bench) {
   for (auto _ : bench) form.ComposeOrbitalView();
 }
 
+// ---- Latency of user actions, through their handlers (the platform's event rules included) ----
+
+// One step of ScrollBar3 with the finer sliders at 0: its handler, one solver run with the plot.
+void BM_ScrollBar3Step(benchmark::State& bench) {
+  TForm1& form = *Form();
+  SetSliders(form, 140, 50, 0, 0);
+  form.RadioButton7->SetChecked(true);
+  int step = 1;
+  for (auto _ : bench) {
+    form.ScrollBar3->SetPosition(form.ScrollBar3->Position() + step);
+    step = -step;
+  }
+}
+
+// One step of ScrollBar2 with the three finer sliders set: four solver runs.
+void BM_ScrollBar2StepFourRuns(benchmark::State& bench) {
+  TForm1& form = *Form();
+  SetSliders(form, 140, 0, 0, 0);
+  form.RadioButton7->SetChecked(true);
+  int step = 1;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    form.ScrollBar3->SetPosition(10);
+    form.ScrollBar4->SetPosition(20);
+    form.ScrollBar5->SetPosition(30);
+    bench.ResumeTiming();
+    form.ScrollBar2->SetPosition(form.ScrollBar2->Position() + step);
+    step = -step;
+  }
+}
+
+// The orbital panel of a window, opened after the radial distribution of the longest run.
+void OpenOrbitalPanel(TForm1& form) {
+  SetSliders(form, 5, 0, 0, 0);
+  form.RadioButton11->SetChecked(true);
+  form.Button5->Click();
+  form.Button3->Click();
+}
+
+// A zoom click on a zoom shown before: clear, render, compose, alternating between two zooms.
+void ZoomClickWarm(benchmark::State& bench, ui::TRadioButton* TForm1::*zoom,
+                   ui::TRadioButton* TForm1::*other) {
+  TForm1& form = *Form();
+  OpenOrbitalPanel(form);
+  (form.*zoom)->SetChecked(true);
+  (form.*other)->SetChecked(true);
+  bool atZoom = false;
+  for (auto _ : bench) {
+    (form.*(atZoom ? other : zoom))->SetChecked(true);
+    atZoom = !atZoom;
+  }
+}
+
+void BM_ZoomClickWarm10(benchmark::State& bench) {
+  ZoomClickWarm(bench, &TForm1::RadioButton1, &TForm1::RadioButton2);
+}
+void BM_ZoomClickWarm1(benchmark::State& bench) {
+  ZoomClickWarm(bench, &TForm1::RadioButton6, &TForm1::RadioButton5);
+}
+
+// A zoom click on a zoom not shown before, in a new window that has prepared no zoom yet (it was
+// never activated, so the background preparation has not started).
+void ZoomClickCold(benchmark::State& bench, ui::TRadioButton* TForm1::*first,
+                   ui::TRadioButton* TForm1::*zoom) {
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    auto form = std::make_unique<TForm1>();
+    OpenOrbitalPanel(*form);
+    (form.get()->*first)->SetChecked(true);
+    bench.ResumeTiming();
+    (form.get()->*zoom)->SetChecked(true);
+    bench.PauseTiming();
+    form.reset();
+    bench.ResumeTiming();
+  }
+}
+
+void BM_ZoomClickCold10(benchmark::State& bench) {
+  ZoomClickCold(bench, &TForm1::RadioButton6, &TForm1::RadioButton1);
+}
+void BM_ZoomClickCold1(benchmark::State& bench) {
+  ZoomClickCold(bench, &TForm1::RadioButton1, &TForm1::RadioButton6);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SolveRadialEquationDefault)->Unit(benchmark::kMicrosecond);
@@ -120,6 +205,12 @@ BENCHMARK(BM_OrbitalDensityZoom10)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_OrbitalRadialZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitalDensityZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComposeOrbitalView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollBar3Step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollBar2StepFourRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomClickWarm10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZoomClickWarm1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZoomClickCold10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ZoomClickCold1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

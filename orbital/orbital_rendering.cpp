@@ -1,6 +1,7 @@
 #include "orbital_rendering.h"
 
 #include <array>
+#include <span>
 
 #include "orbital_rects.h"
 
@@ -17,13 +18,20 @@ void PaintAndStore(const solver::SolverState& state, OrbitalQuantity quantity, O
 }  // namespace
 
 void PaintGreys(ui::TCanvas& canvas, const GreyPicture& picture) {
+  // Each run of painted pixels of a row goes onto the canvas at once; unpainted ones are left
+  // alone, not read and written back.
   std::array<ui::TColor, kOrbitalSize> row{};
   for (int y = 0; y < kOrbitalSize; ++y) {
-    for (int x = 0; x < kOrbitalSize; ++x) {
-      const std::uint8_t grey = picture.At(x, y);
-      row[x] = grey == kNotPainted ? canvas.Pixel(x, y) : ui::RGB(grey, grey, grey);
+    int x = 0;
+    while (x < kOrbitalSize) {
+      while (x < kOrbitalSize && picture.At(x, y) == kNotPainted) ++x;
+      const int first = x;
+      for (; x < kOrbitalSize && picture.At(x, y) != kNotPainted; ++x) {
+        const std::uint8_t grey = picture.At(x, y);
+        row[x] = ui::RGB(grey, grey, grey);
+      }
+      if (x > first) canvas.SetPixels(first, y, std::span(row).subspan(first, x - first));
     }
-    canvas.SetPixels(0, y, row);
   }
 }
 

@@ -26,6 +26,8 @@ void TImage::LieOnSurface() {
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(0, 0, picture_);
 }
 

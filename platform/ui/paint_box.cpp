@@ -76,6 +76,8 @@ QRect TPaintBox::PlaceOf(const TImage& image) const {
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(0, 0, picture_);
 }
 

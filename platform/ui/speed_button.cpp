@@ -4,6 +4,12 @@
 
 namespace ui {
 
+namespace {
+
+constexpr int kLargestScale = 4;
+
+}  // namespace
+
 TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int height)
     : QToolButton(WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
@@ -19,7 +25,16 @@ void TSpeedButton::SetGlyph(const QImage& glyph) {
       if ((row[x] & 0xFFFFFF) == 0xFFFFFF) row[x] = 0;
     }
   }
-  setIcon(QIcon(QPixmap::fromImage(transparent)));
+  // Copies for screens scaled by a whole factor, each pixel a square of pixels: the toolkit would
+  // otherwise scale the glyph up smoothly and blur it.
+  QIcon icon;
+  for (int factor = 1; factor <= kLargestScale; ++factor) {
+    QPixmap copy = QPixmap::fromImage(
+        transparent.scaled(glyph.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    copy.setDevicePixelRatio(factor);
+    icon.addPixmap(copy);
+  }
+  setIcon(icon);
   setIconSize(glyph.size());
 }
 

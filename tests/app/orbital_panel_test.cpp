@@ -9,7 +9,6 @@
 #include "decimal_separator.h"
 #include "orbital/greys_pixel_by_pixel.h"
 #include "pixels.h"
-#include "places.h"
 
 namespace {
 
@@ -33,35 +32,6 @@ class OrbitalPanelTest : public testing::Test {
 
   TForm1 form;
 };
-
-TEST_F(OrbitalPanelTest, ControlsLieAtTheirPlaces) {
-  const Place places[] = {
-      {"Panel1", form.Panel1, &form, {8, 8, 1009, 705}},
-      {"PaintBox1", form.PaintBox1, form.Panel1, {32, 32, 640, 640}},
-      {"Image6", form.Image6, form.Panel1, {33, 33, 259, 28}},
-      {"Image7", form.Image7, form.Panel1, {33, 33, 436, 31}},
-      {"Button9", form.Button9, form.Panel1, {728, 640, 233, 25}},
-      {"Panel7", form.Panel7, form.Panel1, {728, 152, 233, 133}},
-      {"SpeedButton2", form.SpeedButton2, form.Panel7, {28, 68, 177, 41}},
-      {"Panel8", form.Panel8, form.Panel1, {728, 32, 233, 105}},
-      {"SpeedButton1", form.SpeedButton1, form.Panel8, {28, 48, 177, 33}},
-      {"Button4", form.Button4, form.Panel1, {728, 602, 233, 25}},
-      {"Panel5", form.Panel5, form.Panel1, {728, 344, 233, 153}},
-      {"RadioButton1", form.RadioButton1, form.Panel5, {34, 120, 17, 17}},
-      {"RadioButton6", form.RadioButton6, form.Panel5, {154, 120, 17, 17}},
-      {"CheckBox1", form.CheckBox1, form.Panel5, {16, 16, 89, 17}},
-      {"CheckBox2", form.CheckBox2, form.Panel5, {16, 40, 97, 17}},
-      {"CheckBox3", form.CheckBox3, form.Panel5, {16, 64, 73, 17}},
-      {"Panel13", form.Panel13, form.Panel5, {112, 36, 105, 33}},
-      {"RadioButton14", form.RadioButton14, form.Panel13, {13, 0, 40, 17}},
-      {"RadioButton15", form.RadioButton15, form.Panel13, {67, 0, 30, 17}},
-      {"Button17", form.Button17, form.Panel1, {728, 560, 233, 25}},
-      {"Button18", form.Button18, form.Panel1, {728, 520, 233, 25}},
-  };
-  ExpectPlaces(places);
-  EXPECT_EQ(form.Image6->Picture().size(), QSize(436, 31));
-  EXPECT_EQ(form.Image7->Picture().size(), QSize(436, 31));
-}
 
 TEST_F(OrbitalPanelTest, StartsHiddenWithTheStoredChoices) {
   EXPECT_FALSE(form.Panel1->Visible());

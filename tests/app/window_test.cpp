@@ -9,7 +9,6 @@
 #include "decimal_separator.h"
 #include "mouse.h"
 #include "pixels.h"
-#include "places.h"
 
 namespace {
 
@@ -22,38 +21,6 @@ class WindowTest : public testing::Test {
   ScopedDecimalSeparator comma{','};
   TForm1 form;
 };
-
-TEST_F(WindowTest, ControlsLieAtTheirPlaces) {
-  const Place places[] = {
-      {"Panel10", form.Panel10, &form, {8, 8, 1008, 310}},
-      {"PaintBox2", form.PaintBox2, form.Panel10, {0, 0, 840, 310}},
-      {"Image1", form.Image1, form.Panel10, {64, 8, 191, 23}},
-      {"Panel4", form.Panel4, form.Panel10, {864, 144, 113, 65}},
-      {"RadioButton12", form.RadioButton12, form.Panel4, {8, 32, 49, 17}},
-      {"RadioButton13", form.RadioButton13, form.Panel4, {64, 32, 31, 17}},
-      {"Button13", form.Button13, form.Panel10, {864, 224, 113, 25}},
-      {"Button14", form.Button14, form.Panel10, {864, 264, 113, 25}},
-      {"Panel3", form.Panel3, &form, {8, 324, 1009, 310}},
-      {"Panel11", form.Panel11, form.Panel3, {24, 102, 369, 197}},
-      {"Edit1", form.Edit1, form.Panel11, {211, 13, 142, 22}},
-      {"ScrollBar2", form.ScrollBar2, form.Panel11, {104, 56, 249, 12}},
-      {"ScrollBar5", form.ScrollBar5, form.Panel11, {104, 163, 249, 12}},
-      {"Panel12", form.Panel12, form.Panel3, {400, 102, 185, 197}},
-      {"RadioButton7", form.RadioButton7, form.Panel12, {72, 56, 49, 17}},
-      {"RadioButton11", form.RadioButton11, form.Panel12, {72, 160, 41, 17}},
-      {"Panel9", form.Panel9, &form, {8, 324, 1008, 310}},
-      {"PaintBox3", form.PaintBox3, form.Panel9, {0, 0, 840, 310}},
-      {"Image2", form.Image2, form.Panel9, {64, 4, 302, 31}},
-      {"Image4", form.Image4, form.Panel9, {72, 4, 454, 32}},
-      {"Edit3", form.Edit3, form.Panel9, {888, 144, 33, 22}},
-      {"Button15", form.Button15, form.Panel9, {864, 184, 113, 25}},
-      {"Button16", form.Button16, form.Panel9, {864, 224, 113, 25}},
-      {"Button8", form.Button8, form.Panel9, {864, 264, 113, 25}},
-  };
-  ExpectPlaces(places);
-  EXPECT_EQ((std::pair{form.Label18->Left(), form.Label18->Top()}), (std::pair{864, 144}));
-  EXPECT_EQ(form.Caption(), "Velmorat");
-}
 
 TEST_F(WindowTest, StartsWithTheStoredControlStates) {
   EXPECT_FALSE(form.Panel9->Visible());

@@ -79,5 +79,22 @@ TEST(OrbitalRenderingTest, UnpaintedPixelsKeepWhateverTheSurfaceShowed) {
   EXPECT_NE(ColorAt(surfaces.Picture(), 320, 320), ui::clWhite);
 }
 
+TEST(OrbitalRenderingTest, PaintGreysPaintsEveryRunOfARowAndLeavesTheGapsAlone) {
+  ui::TBitmap canvasImage(kOrbitalSize, kOrbitalSize);
+  FillRendering(canvasImage, ui::clRed);
+  GreyPicture picture;
+  // Row 7: two runs with a gap, one of them at the right edge; row 8: a single pixel at column 0.
+  for (int x : {3, 4, 5, 9, 638, 639}) picture.At(x, 7) = static_cast<std::uint8_t>(x % 250 + 1);
+  picture.At(0, 8) = 200;
+  PaintGreys(canvasImage.Canvas(), picture);
+  const QImage& image = canvasImage.Image();
+  for (int y = 0; y < kOrbitalSize; ++y) {
+    for (int x = 0; x < kOrbitalSize; ++x) {
+      const std::uint8_t g = picture.At(x, y);
+      ASSERT_EQ(ColorAt(image, x, y), g == kNotPainted ? ui::clRed : ui::RGB(g, g, g)) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbital
