@@ -219,6 +219,8 @@ class LayoutTest : public testing::Test {
 };
 
 TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceTextAndStartState) {
+  EXPECT_EQ(form.Caption(), "Velmorat");
+  EXPECT_EQ(form.Image6->Picture().size(), QSize(436, 31));  // more than the control shows
   for (const Row& row : Layout(form)) {
     SCOPED_TRACE(row.name);
     if (row.kind == Kind::Shape) {
