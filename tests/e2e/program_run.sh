@@ -3,12 +3,15 @@
 # the info page, "Zum Programm", one step of the first energy slider by keyboard (the energy box
 # changes on the screen, and the step back restores it pixel for pixel), the radial probability
 # distribution, its "clipboard" button (the system clipboard, read by another X client, holds an
-# 840×310 PNG equal to the plot on the screen), and "Ende" (exit status 0 within a second).
+# 840×310 PNG equal to the plot on the screen), and "Ende" (exit status 0 within a second, or
+# within EXIT_LIMIT seconds for a build that does more work at its end).
 #
-#   tests/e2e/program_run.sh PROGRAM
+#   tests/e2e/program_run.sh PROGRAM [EXIT_LIMIT]
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 PROGRAM [EXIT_LIMIT]" >&2; exit 2; }
 program=$1
+exit_limit=${2:-1}
+[[ $exit_limit =~ ^[1-9][0-9]*$ ]] || { echo "$0: EXIT_LIMIT is a whole number of seconds, not '$exit_limit'" >&2; exit 2; }
 [ -x "$program" ] || { echo "$0: $program is not an executable program" >&2; exit 2; }
 source "$(dirname "$0")/../../scripts/lib/window-session.sh"
 VD_NAME=program_run
@@ -51,7 +54,8 @@ format=$(identify -format '%m %wx%h' "$copied" 2>&1) || vd_fail "the clipboard h
 vd_same "$copied" "$plot" || vd_fail "the clipboard's image differs from the distribution plot on the screen"
 echo "program_run: the clipboard holds the 840x310 distribution plot as PNG"
 
-vd_end_program 5
+vd_end_program $((exit_limit + 5))
 echo "program_run: \"Ende\" ended the program after $(vd_seconds "$VD_EXIT_MICROS") s with status $VD_EXIT_STATUS"
 [ "$VD_EXIT_STATUS" -eq 0 ] || vd_fail "exit status $VD_EXIT_STATUS after \"Ende\", not 0. $(vd_program_errors)"
-((VD_EXIT_MICROS <= 1000000)) || vd_fail "the program took $(vd_seconds "$VD_EXIT_MICROS") s to end, more than 1 s"
+((VD_EXIT_MICROS <= exit_limit * 1000000)) ||
+  vd_fail "the program took $(vd_seconds "$VD_EXIT_MICROS") s to end, more than $exit_limit s"
