@@ -177,6 +177,19 @@ vd_wait_change() { vd_poll "$3" vd_area_differs "$1" "$2"; }
 vd_same_area() { vd_grab "$VD_DIR/now.png" "$1" && vd_same "$VD_DIR/now.png" "$2"; }
 vd_area_differs() { vd_grab "$VD_DIR/now.png" "$1" && ! vd_same "$VD_DIR/now.png" "$2"; }
 
+# vd_settle AREA SECONDS: waits until two grabs of the area 0.2 s apart look the same.
+vd_settle() {
+  vd_grab "$VD_DIR/settle.png" "$1"
+  vd_poll "$2" vd_settled "$1"
+}
+
+vd_settled() {
+  sleep 0.2
+  vd_same_area "$1" "$VD_DIR/settle.png" && return 0
+  cp "$VD_DIR/now.png" "$VD_DIR/settle.png"
+  return 1
+}
+
 vd_click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 vd_click_control() {
