@@ -91,6 +91,20 @@ vd_require() {
   done
 }
 
+# vd_choose_program [PROGRAM]: PROGRAM, or else build/app/velmorat, set up and built now (Release),
+# in VD_PROGRAM. For the tools, run from the top of the source tree.
+vd_choose_program() {
+  if [ $# -ge 1 ]; then
+    VD_PROGRAM=$1
+  else
+    scripts/setup
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --target velmorat >/dev/null
+    VD_PROGRAM=build/app/velmorat
+  fi
+  [ -x "$VD_PROGRAM" ] || vd_fail "$VD_PROGRAM is not an executable program"
+}
+
 # Xvfb has written its display number, or has ended.
 vd_display_ready() { [ -s "$VD_DIR/display" ] || ! kill -0 "$VD_XVFB_PID" 2>/dev/null; }
 
