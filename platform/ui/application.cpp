@@ -27,16 +27,23 @@ std::string DisplaySettings() {
   return settings;
 }
 
-constexpr char kHowToStart[] =
-    "Start it from a desktop session, or without one under a virtual display:\n"
-    "  xvfb-run -a scripts/run\n";
+// How to start the program instead, named as it was started.
+std::string program = "velmorat";
+
+void SayHowToStart() {
+  std::fprintf(stderr,
+               "Start it from a desktop session, or without one under a virtual display:\n"
+               "  xvfb-run -a %s\n",
+               program.c_str());
+}
 
 // While the connection is made: the toolkit gives up on a display it cannot reach with a fatal
 // message and advice that does not fit; say what happened instead and end with status 1.
 void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;  // the toolkit's own warnings about the display stay unsaid
-  std::fprintf(stderr, "Velmorat cannot reach the display (%s): no window system answers there.\n%s",
-               DisplaySettings().c_str(), kHowToStart);
+  std::fprintf(stderr, "Velmorat cannot reach the display (%s): no window system there accepts it.\n",
+               DisplaySettings().c_str());
+  SayHowToStart();
   std::_Exit(1);
 }
 
@@ -57,9 +64,10 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
+  if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') program = argv[0];
   if (!DisplayIsSet()) {
-    std::fprintf(stderr, "Velmorat needs a graphical display, and none is set (DISPLAY is empty).\n%s",
-                 kHowToStart);
+    std::fprintf(stderr, "Velmorat needs a graphical display, and none is set (DISPLAY is empty).\n");
+    SayHowToStart();
     std::exit(1);
   }
   // Whole-number scale factors keep the 1-pixel lines of the fixed-size surfaces crisp.
