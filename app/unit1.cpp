@@ -370,7 +370,7 @@ void TForm1::Button9Click() {
 
 // ---- Redraw, clipboard and clearing of the three pictures ----
 
-void TForm1::Button4Click() { PaintBox1->Refresh(); }
+void TForm1::Button4Click() { ClearOrbitalSurface(); }
 
 void TForm1::Button17Click() { ui::Clipboard().Assign(*OrbitalViewImage); }
 

@@ -14,7 +14,7 @@ namespace {
 TForm1* Form() {
   static TForm1* form = [] {
     auto* created = new TForm1;
-    created->Window().show();
+    created->Show();
     return created;
   }();
   return form;

@@ -27,7 +27,7 @@ class TForm::ClientWidget : public QWidget {
 };
 
 TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TColor color, const TFont& font)
-    : TControl(*new ClientWidget(*this), nullptr), clientWidth_(clientWidth), clientHeight_(clientHeight) {
+    : TControl(*new ClientWidget(*this), nullptr) {
   setWindowTitle(QString::fromStdString(caption));
   QWidget& client = Widget();
   // At least the size of its controls, else the window's whole inside.
@@ -58,7 +58,7 @@ void TForm::ShowMaximized() {
 }
 
 void TForm::Show() {
-  resize(clientWidth_, clientHeight_);
+  resize(Widget().minimumSize());  // the window's inside is all client area
   show();
   activateWindow();
 }

@@ -41,8 +41,6 @@ class TForm : private QMainWindow, public TControl {
   bool event(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
-  int clientWidth_;
-  int clientHeight_;
   bool activated_ = false;
 };
 

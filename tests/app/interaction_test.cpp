@@ -320,27 +320,14 @@ TEST_F(InteractionTest, TheWindowSystemsCloseKeepsTheImages) {
   EXPECT_NE(form.OrbitalRenderImage, nullptr);
 }
 
-// Posts a click at a point of the window to the control lying there, to be handled the next time
-// the window lets waiting messages through.
-void QueueClick(WindowDriver& w, ui::TControl& control) {
-  QWidget& target = control.Widget();
-  const QPointF local = target.rect().center();
-  const QPointF global = target.mapToGlobal(local);
-  QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
-                                                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-  static_cast<void>(w);
-}
-
 TEST_F(InteractionTest, AClickQueuedDuringARenderingIsHandledInsideItAndThePictureStaysWhole) {
   w.LeaveInfoPage();
   w.Click(*form.Button5);
   w.Click(*form.Button3);
   w.TakeWork();
   // A second zoom and then the density, clicked while the radial rendering is on its way.
-  QueueClick(w, *form.RadioButton4);
-  QueueClick(w, *form.SpeedButton1);
+  ASSERT_TRUE(w.QueueClickAt(w.CentreOf(*form.RadioButton4)));
+  ASSERT_TRUE(w.QueueClickAt(w.CentreOf(*form.SpeedButton1)));
   w.Click(*form.SpeedButton2);
   const Work work = w.TakeWork();
   EXPECT_EQ(work.renderings, 3);

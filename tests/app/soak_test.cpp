@@ -145,15 +145,7 @@ class Actor {
     const int queued = 1 + Pick(random, 3);
     for (int i = 0; i < queued; ++i) {
       const QPoint at = AnyPoint(random);
-      QWidget* target = w_.TopLevel().childAt(at);
-      if (target == nullptr) continue;
-      const QPointF local = target->mapFrom(&w_.TopLevel(), QPointF(at));
-      const QPointF global = target->mapToGlobal(local);
-      QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
-                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-      QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-      what << " " << at.x() << "," << at.y();
+      if (w_.QueueClickAt(at)) what << " " << at.x() << "," << at.y();
     }
     TForm1& f = w_.form;
     ui::TControl* renderers[] = {f.SpeedButton1, f.SpeedButton2, f.RadioButton1, f.RadioButton2,

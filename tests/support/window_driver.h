@@ -50,6 +50,19 @@ class WindowDriver : public TForm1Observer {
   }
 
   void ClickAt(QPoint windowPoint) { QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint); }
+  // Queues a click at a point for the control lying there now, to be handled the next time the
+  // window lets waiting messages through; false where no control lies.
+  bool QueueClickAt(QPoint windowPoint) {
+    QWidget* target = TopLevel().childAt(windowPoint);
+    if (target == nullptr) return false;
+    const QPointF local = target->mapFrom(&TopLevel(), QPointF(windowPoint));
+    const QPointF global = target->mapToGlobal(local);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    return true;
+  }
   void Click(ui::TControl& control) { ClickAt(CentreOf(control)); }
   void Key(Qt::Key key, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::keyClick(Window(), key);
