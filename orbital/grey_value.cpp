@@ -16,6 +16,6 @@ Extended RadialSampleFactor(std::int32_t radialProbMax, std::int32_t sample) {
   return static_cast<Extended>(255) / radialProbMax * 0.8L * inRange;
 }
 
-double RadialWeight(std::int32_t l) { return static_cast<double>(l * 0.275L + 1); }
+double RadialWeight(std::int32_t l) { return static_cast<double>(l * Extended{0.275L} + 1); }
 
 }  // namespace orbital

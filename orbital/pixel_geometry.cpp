@@ -14,7 +14,7 @@ constexpr Extended kHalfPi = 1.5707963267948966193L;
 
 }  // namespace
 
-Extended PixelScale(double zoomFactor) { return 0.3L * zoomFactor; }
+Extended PixelScale(double zoomFactor) { return Extended{0.3L} * zoomFactor; }
 
 std::int32_t PixelOffset(Extended scale, int coordinate) {
   return rtl::RoundInt32(scale * (coordinate - kNucleus));

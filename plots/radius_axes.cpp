@@ -41,7 +41,7 @@ void DrawAxisNm(ui::TCanvas& canvas, int axisRow) {
   BeginAxis(canvas, axisRow);
   for (int i = 1; i <= 33; ++i) Tick(canvas, kTenthNanometre * i, axisRow);
   for (int j = 1; j <= 6; ++j) {
-    const std::string label = rtl::FloatToStrF(j * 0.5L, rtl::FloatFormat::ffFixed, 6, 1);
+    const std::string label = rtl::FloatToStrF(j * rtl::Extended{0.5L}, rtl::FloatFormat::ffFixed, 6, 1);
     canvas.TextOut(5 * kTenthNanometre * j - 12, axisRow + kLabelDrop, label);
   }
   canvas.TextOut(kCaptionLeft, axisRow - kCaptionRise, " r in nm");

@@ -1,11 +1,11 @@
 #include "radial_integration.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "centrifugal_mass.h"
 #include "constants.h"
+#include "platform/rtl/math.h"
 #include "platform/rtl/round.h"
 #include "radius_scale.h"
 
@@ -98,7 +98,7 @@ std::int32_t RoundSaturated(Extended x) {
 }  // namespace
 
 Extended ColumnLimit(std::int32_t scrollBar2Position) {
-  Extended limit = std::log(static_cast<Extended>(scrollBar2Position));
+  Extended limit = rtl::Ln(scrollBar2Position);
   limit = limit * kColumnLimitSlope;
   return limit + kColumnLimitOffset;
 }

@@ -1,48 +1,18 @@
 #include "float_to_str.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "decimal_digits.h"
 #include "format_settings.h"
+#include "math.h"
 
 namespace rtl {
 namespace {
 
 constexpr int kSignificantDigits = 18;
-
-// A finite value as 0.d1d2…d18 × 10^exponent, rounded to nearest to 18 digits.
-struct DecimalDigits {
-  bool negative = false;
-  std::array<int, kSignificantDigits> digit{};
-  int exponent = 0;  // number of digits before the decimal point when positive
-  bool zero = true;
-};
-
-DecimalDigits ToDecimal18(Extended value) {
-  // glibc prints long doubles exactly rounded in the current (nearest) mode.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, value);
-  DecimalDigits result;
-  const char* p = text;
-  if (*p == '-') {
-    result.negative = true;
-    ++p;
-  }
-  int count = 0;
-  for (; *p != '\0' && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9' && count < kSignificantDigits) {
-      result.digit[count++] = *p - '0';
-    }
-  }
-  const int e = (*p == 'e') ? std::atoi(p + 1) : 0;
-  result.zero = std::all_of(result.digit.begin(), result.digit.end(), [](int d) { return d == 0; });
-  result.exponent = result.zero ? 0 : e + 1;
-  return result;
-}
 
 // Keeps the first `keep` digits, rounding half away from zero on the first dropped digit.
 // Returns the kept digits; `exponent` grows by one when the rounding carries out.
@@ -84,12 +54,12 @@ std::string Scientific(const DecimalDigits& number, int precision, char separato
 
 std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, int digits,
                         char decimalSeparator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (IsNaN(value)) return "NAN";
+  if (IsInfinite(value)) return value < 0 ? "-INF" : "INF";
   precision = std::clamp(precision, 1, kSignificantDigits);
   digits = std::clamp(digits, 0, kSignificantDigits);
 
-  const DecimalDigits number = ToDecimal18(value);
+  const DecimalDigits number = ToDecimalDigits(value, kSignificantDigits);
   if (number.exponent > precision) return Scientific(number, precision, decimalSeparator);
 
   int exponent = 0;

@@ -3,16 +3,21 @@
 #include <cstdint>
 
 #include "extended.h"
+#if !VELMORAT_SOFT_EXTENDED
+#include "x87.h"
+#endif
 
 namespace rtl {
 
-// Nearest integer, ties to even, as a 64-bit integer (the default rounding mode). This is
+// Nearest integer, ties to even, as a 64-bit integer (the default rounding mode). On x86 this is
 // llrintl's own instruction, inlined: the solver and the renderers round several times per step.
 // Out of range it gives the x87 "integer indefinite", the smallest 64-bit integer, as llrintl does.
 inline std::int64_t Round(Extended value) {
-  std::int64_t result;
-  asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
-  return result;
+#if VELMORAT_SOFT_EXTENDED
+  return value.RoundToInt64();
+#else
+  return x87::Round(value);
+#endif
 }
 
 // The low 32 bits of a 64-bit integer, as stored in a 32-bit signed target.

@@ -49,7 +49,7 @@ TEST(GreyValueTest, RadialWeightsPerL) {
 
 TEST(GreyValueTest, GreyRoundsTiesToEvenAndStaysWithinOneTo255) {
   struct Case {
-    long double q;
+    rtl::Extended q;
     int grey;
   };
   const Case cases[] = {{0.5L, 255}, {1.5L, 253}, {2.5L, 253},  {253.5L, 1},  {254.0L, 1},
@@ -59,12 +59,12 @@ TEST(GreyValueTest, GreyRoundsTiesToEvenAndStaysWithinOneTo255) {
 
 TEST(GreyValueTest, RadialWithoutMaximumOrOutOfRangeSamplesStaysInRange) {
   // A run whose maximum is 0 paints white instead of dividing by zero.
-  EXPECT_EQ(RadialSampleFactor(0, 0), 0.0L);
-  EXPECT_EQ(RadialSampleFactor(0, 500), 0.0L);
+  EXPECT_EQ(RadialSampleFactor(0, 0), rtl::Extended{0});
+  EXPECT_EQ(RadialSampleFactor(0, 500), rtl::Extended{0});
   EXPECT_EQ(GreyOf(RadialQ(RadialSampleFactor(0, 500), 1.0, RadialWeight(2))), 255);
   // Samples outside 0 … maximum count as the nearest end.
   EXPECT_EQ(RadialSampleFactor(1000, 5000), RadialSampleFactor(1000, 1000));
-  EXPECT_EQ(RadialSampleFactor(1000, -5), 0.0L);
+  EXPECT_EQ(RadialSampleFactor(1000, -5), rtl::Extended{0});
 }
 
 }  // namespace

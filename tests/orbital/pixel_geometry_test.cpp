@@ -51,7 +51,7 @@ TEST(PixelOffsetTest, EveryOtherOffsetEndingInFiveGoesToTheEvenNeighbour) {
 
 TEST(PixelOffsetTest, ZoomTenScalesByExactlyThreeAndReachesColumn1353InTheCorners) {
   const rtl::Extended s = PixelScale(10);
-  EXPECT_EQ(s, 3.0L);
+  EXPECT_EQ(s, rtl::Extended{3});
   for (int c = 0; c < kOrbitalSize; ++c) EXPECT_EQ(PixelOffset(s, c), 3 * (c - kNucleus)) << c;
   const std::int32_t corner = PixelOffset(s, 1);
   EXPECT_EQ(SampleColumn(corner, corner), 1353);
@@ -67,16 +67,16 @@ TEST(SampleColumnTest, IsTheRoundedDistance) {
 }
 
 TEST(PolarAngleTest, RunsFromZeroAlongPlusXTowardsPlusY) {
-  constexpr long double pi = std::numbers::pi_v<long double>;
-  EXPECT_EQ(PolarAngle(0, 0), 0.0L);
-  EXPECT_EQ(PolarAngle(5, 0), 0.0L);
+  constexpr rtl::Extended pi{std::numbers::pi_v<long double>};
+  EXPECT_EQ(PolarAngle(0, 0), rtl::Extended{0});
+  EXPECT_EQ(PolarAngle(5, 0), rtl::Extended{0});
   EXPECT_EQ(PolarAngle(-5, 0), pi);
   EXPECT_EQ(PolarAngle(0, 7), pi / 2);
   EXPECT_NEAR(static_cast<double>(PolarAngle(0, -7)), static_cast<double>(3 * pi / 2), 1e-15);
   EXPECT_NEAR(static_cast<double>(PolarAngle(-3, -3)), static_cast<double>(5 * pi / 4), 1e-15);
   for (int dx = -3; dx <= 3; ++dx) {
     for (int dy = -3; dy <= 3; ++dy) {
-      EXPECT_GE(PolarAngle(dx, dy), 0.0L);
+      EXPECT_GE(PolarAngle(dx, dy), rtl::Extended{0});
       EXPECT_LT(PolarAngle(dx, dy), 2 * pi);
     }
   }

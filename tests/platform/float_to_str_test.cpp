@@ -8,6 +8,7 @@
 #include <string>
 
 #include "decimal_separator.h"
+#include "extended_text.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/int_to_str.h"
 
@@ -66,9 +67,7 @@ TEST(FloatToStrFTest, TakesEighteenSignificantDigitsFirst) {
   // The extended value nearest to 14.025 lies just below it; at 18 digits it is 14.025 exactly,
   // so two decimals round up. Rounding the binary value directly would give 14.02.
   const rtl::Extended justBelow = 14.025L;
-  char exact[64];
-  std::snprintf(exact, sizeof exact, "%.25Lf", justBelow);
-  ASSERT_EQ(std::string(exact).substr(0, 12), "14.024999999");
+  ASSERT_EQ(ExtendedText(justBelow, 21).substr(0, 12), "14.024999999");
   EXPECT_EQ(FloatToStrF(-justBelow, FloatFormat::ffFixed, 15, 2, ','), "-14,03");
   EXPECT_EQ(FloatToStrF(justBelow, FloatFormat::ffFixed, 15, 2, '.'), "14.03");
 }

@@ -20,7 +20,7 @@ TEST(SelectAngularMomentumTest, TakesTheSelectedButtonsRow) {
     EXPECT_EQ(set.CurveScale, curveScales[l]);
   }
   // The factors enter at the double's exact value, not the extended nearest to the decimal.
-  EXPECT_EQ(static_cast<rtl::Extended>(ScaleSetFor(0).RadialProbScale), 1.0000000000000000438e47L);
+  EXPECT_EQ(static_cast<rtl::Extended>(ScaleSetFor(0).RadialProbScale), rtl::Extended{1.0000000000000000438e47L});
 }
 
 TEST(SelectAngularMomentumTest, NoSelectedButtonKeepsL) {

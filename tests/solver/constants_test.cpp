@@ -2,29 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <string>
-
+#include "extended_text.h"
 #include "solver/solver_state.h"
 
 namespace solver {
 namespace {
 
-std::string Digits20(rtl::Extended value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.20Lg", value);
-  return text;
-}
+std::string Digits20(rtl::Extended value) { return ExtendedText(value, 20); }
 
 TEST(ConstantsTest, ExactExtendedValues) {
   using namespace constants;
   EXPECT_EQ(Digits20(PlanckConstant), "6.6260687599999999997e-34");
-  EXPECT_EQ(PlanckConstant, std::nextafter(6.62606876e-34L, 0.0L));
+  EXPECT_EQ(rtl::Extended{6.62606876e-34L} - PlanckConstant, rtl::Extended{0x1p-174L});  // one unit below
   EXPECT_EQ(Digits20(EightPiSquared), "78.956835208714868955");
-  volatile rtl::Extended pi = Pi;  // the product evaluated at run time, not folded
-  rtl::Extended product = 8 * pi;
-  product = product * pi;
+  rtl::Extended product = 8 * Pi;
+  product = product * Pi;
   EXPECT_EQ(EightPiSquared, product);
   EXPECT_EQ(Digits20(FourPi), "12.566370614359172954");
   EXPECT_EQ(FourPi, 4 * Pi);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "platform/rtl/float_to_str.h"
 #include "solver/constants.h"
 #include "solver_run.h"
 
@@ -136,7 +136,7 @@ TEST(IntegrateRadialEquationTest, CentrifugalMassDecidesTheLastColumn) {
   EXPECT_EQ(state->CentrifugalMass, constants::CentrifugalMassL1);
   EXPECT_EQ(state->LastColumn, 649);
   // The mass of the centrifugal term never changes 2m/ħ².
-  EXPECT_EQ(state->TwoMOverHbarSq, 1.6381994074481417922e+38L);
+  EXPECT_EQ(state->TwoMOverHbarSq, rtl::Extended{1.6381994074481417922e+38L});
 }
 
 TEST(IntegrateRadialEquationTest, ShorterRunLeavesStaleElementsAbove) {
@@ -177,9 +177,8 @@ TEST(ColumnLimitTest, FallsWithTheBindingEnergy) {
   const LimitCase cases[] = {{5, "860.24"},   {10, "735.05"},  {15, "661.83"}, {34, "514.04"},
                              {136, "263.67"}, {140, "258.44"}, {150, "245.98"}};
   for (const auto& c : cases) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2Lf", ColumnLimit(c.position));
-    EXPECT_STREQ(text, c.text) << c.position;
+    EXPECT_EQ(rtl::FloatToStrF(ColumnLimit(c.position), rtl::FloatFormat::ffFixed, 15, 2, '.'), c.text)
+        << c.position;
   }
 }
 

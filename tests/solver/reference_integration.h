@@ -1,14 +1,15 @@
 #pragma once
 
 // The integration written step for step on the record's own fields, every sample computed at
-// every step and rounded with the C library's llrintl: the yardstick the solver's faster loop
-// must match value for value.
+// every step and the column limit at every check: the yardstick the solver's faster loop must
+// match value for value.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/rtl/math.h"
+#include "platform/rtl/round.h"
 #include "solver/centrifugal_mass.h"
 #include "solver/constants.h"
 #include "solver/radial_integration.h"
@@ -17,42 +18,42 @@ namespace solver {
 
 inline void ReferenceDerivativeStep(SolverState& s) {
   using namespace constants;
-  long double a = 2 / s.Radius;
+  rtl::Extended a = 2 / s.Radius;
   a = -a;
   a = a * s.DPsi;
-  long double b = s.CoulombTerm / s.Radius;
+  rtl::Extended b = s.CoulombTerm / s.Radius;
   b = b + s.Energy;
-  long double d = EightPiSquared * s.CentrifugalMass;
+  rtl::Extended d = EightPiSquared * s.CentrifugalMass;
   d = d * s.Radius;
   d = d * s.Radius;
-  long double n = (s.AngularMomentumL + 1) * s.AngularMomentumL;
+  rtl::Extended n = (s.AngularMomentumL + 1) * s.AngularMomentumL;
   n = n * PlanckConstant;
   n = n * PlanckConstant;
-  const long double q = n / d;
+  const rtl::Extended q = n / d;
   b = b - q;
   b = b * s.TwoMOverHbarSq;
   b = b * s.Psi;
   s.D2Psi = a - b;
-  long double p = s.D2Psi * s.Step;
+  rtl::Extended p = s.D2Psi * s.Step;
   s.DPsi = p + s.DPsi;
   p = s.DPsi * s.Step;
   s.Psi = p + s.Psi;
 }
 
-inline std::int32_t ReferenceLow32(long double x) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrintl(x)));
+inline std::int32_t ReferenceLow32(rtl::Extended x) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rtl::Round(x)));
 }
 
 inline void ReferenceIntegrate(SolverState& s, const ScaleSet& scales, WaveCurveSink& sink, int position) {
   s.RadialProbMax = 0;
-  s.Radius = 7e-14L;
-  s.Step = 1e-13L;
+  s.Radius = rtl::Extended{7e-14L};
+  s.Step = rtl::Extended{1e-13L};
   s.Psi = 0;
   s.DPsi = 1;
   ApplyCentrifugalMassRule(s, position);
   ReferenceDerivativeStep(s);
   s.Radius = s.Radius + s.Step;
-  sink.CurveStart(1, ReferenceLow32(s.Psi * 4e15L) + 200);
+  sink.CurveStart(1, ReferenceLow32(s.Psi * rtl::Extended{4e15L}) + 200);
   std::int32_t prev = 1, y = 1, col = 0;
   for (;;) {
     ReferenceDerivativeStep(s);
@@ -60,14 +61,14 @@ inline void ReferenceIntegrate(SolverState& s, const ScaleSet& scales, WaveCurve
     s.RadialProbSample = s.RadialProbSample * s.Psi;
     s.RadialProbSample = s.RadialProbSample * s.Radius;
     s.RadialProbSample = s.RadialProbSample * s.Radius;
-    s.RadialProbSample = s.RadialProbSample * static_cast<long double>(scales.RadialProbScale);
+    s.RadialProbSample = s.RadialProbSample * static_cast<rtl::Extended>(scales.RadialProbScale);
     s.DensitySample = s.Psi * s.Psi;
-    s.DensitySample = s.DensitySample * static_cast<long double>(scales.DensityScale);
-    col = ReferenceLow32(s.Radius * 2.5e11L);
+    s.DensitySample = s.DensitySample * static_cast<rtl::Extended>(scales.DensityScale);
+    col = ReferenceLow32(s.Radius * rtl::Extended{2.5e11L});
     if (col != prev) {
-      y = ReferenceLow32(s.Psi * static_cast<long double>(scales.CurveScale)) + 200;
+      y = ReferenceLow32(s.Psi * static_cast<rtl::Extended>(scales.CurveScale)) + 200;
       sink.CurvePoint(col, y);
-      const long long sample = std::llrintl(s.RadialProbSample * 8);
+      const long long sample = rtl::Round(s.RadialProbSample * 8);
       s.RadialProbColumns[col] = sample > std::numeric_limits<std::int32_t>::max()
                                      ? std::numeric_limits<std::int32_t>::max()
                                      : static_cast<std::int32_t>(sample);
@@ -75,11 +76,11 @@ inline void ReferenceIntegrate(SolverState& s, const ScaleSet& scales, WaveCurve
       if (s.RadialProbColumns[col] > s.RadialProbMax) s.RadialProbMax = s.RadialProbColumns[col];
     }
     s.Radius = s.Radius + s.Step;
-    if (s.Radius > 5e-9L) break;
+    if (s.Radius > rtl::Extended{5e-9L}) break;
     if (col > 50 && std::abs(y) > 400) break;
-    long double limit = std::log(static_cast<long double>(position));
-    limit = limit * -180.6L;
-    limit = limit + 1150.9L;
+    rtl::Extended limit = rtl::Ln(position);
+    limit = limit * rtl::Extended{-180.6L};
+    limit = limit + rtl::Extended{1150.9L};
     if (col > limit) break;
     prev = col;
   }
