@@ -104,7 +104,10 @@ void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
 }
 
 GreyPicture OrbitalGreys::Compute(const solver::SolverState& state, OrbitalQuantity quantity) {
-  const ZoomGeometry& geometry = GeometryOf(state.ZoomFactor);
+  return ComputeGreys(GeometryOf(state.ZoomFactor), state, quantity);
+}
+
+GreyPicture ComputeGreys(const ZoomGeometry& geometry, const solver::SolverState& state, OrbitalQuantity quantity) {
   const std::int32_t limit = std::min(state.LastColumn, solver::kSampleColumns);
   const std::vector<Extended> factors = SampleFactors(state, quantity, limit);
   const std::int32_t l = state.AngularMomentumL;

@@ -12,6 +12,9 @@
 
 namespace orbital {
 
+// The greys of the rendering the record describes, from the tables of its zoom.
+GreyPicture ComputeGreys(const ZoomGeometry& geometry, const solver::SolverState& state, OrbitalQuantity quantity);
+
 // The renderings' greys, fast: the pixel geometry of each zoom is computed once and kept, the
 // first part of each formula once per sample column, and the rows are shared among the
 // processor cores. Every grey equals that of ComputeGreysPixelByPixel.

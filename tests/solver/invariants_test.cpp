@@ -9,20 +9,8 @@
 namespace solver {
 namespace {
 
-// Every slider setting in this list, with every l, must keep the promises the readers rely on
-// and match the reference integration exactly.
-std::vector<EnergySliders> SweepSettings() {
-  std::vector<EnergySliders> settings;
-  for (int coarse = 5; coarse <= 150; ++coarse) settings.push_back({coarse, 0, 0, 0});
-  for (int coarse : {5, 10, 11, 15, 34, 136, 150}) {
-    for (int fine : {1, 18, 50, 99}) {
-      settings.push_back({coarse, fine, 0, 0});
-      settings.push_back({coarse, fine, fine, fine});
-    }
-  }
-  return settings;
-}
-
+// Every setting of the sweep, with every l, must keep the promises the readers rely on and match
+// the reference integration exactly.
 TEST(IntegrateRadialEquationTest, InvariantsHoldAndMatchTheReferenceForEverySetting) {
   auto state = FreshState();
   auto reference = FreshState();

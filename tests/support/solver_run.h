@@ -33,6 +33,20 @@ inline SolverRun RunSolver(solver::SolverState& state, const solver::EnergySlide
   return run;
 }
 
+// Every coarse position, and fine settings at the ends and thresholds of the range: the sweep of
+// settings the whole-range tests run with every l.
+inline std::vector<solver::EnergySliders> SweepSettings() {
+  std::vector<solver::EnergySliders> settings;
+  for (int coarse = 5; coarse <= 150; ++coarse) settings.push_back({coarse, 0, 0, 0});
+  for (int coarse : {5, 10, 11, 15, 34, 136, 150}) {
+    for (int fine : {1, 18, 50, 99}) {
+      settings.push_back({coarse, fine, 0, 0});
+      settings.push_back({coarse, fine, fine, fine});
+    }
+  }
+  return settings;
+}
+
 // A freshly initialised state on the heap (it holds two arrays of 3201 elements).
 inline std::unique_ptr<solver::SolverState> FreshState() {
   auto state = std::make_unique<solver::SolverState>();
