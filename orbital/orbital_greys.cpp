@@ -6,6 +6,7 @@
 #include "grey_value.h"
 #include "parallel_rows.h"
 #include "platform/rtl/thread_priority.h"
+#include "platform/rtl/threads.h"
 
 namespace orbital {
 
@@ -65,7 +66,7 @@ void ComputeRowsForL(std::int32_t l, const ZoomGeometry& geometry, const std::ve
 
 }  // namespace
 
-const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor) {
+const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor, const std::atomic<bool>* stop) {
   std::promise<ZoomGeometry> ours;
   std::shared_future<ZoomGeometry> geometry;
   bool computeHere = false;
@@ -78,7 +79,7 @@ const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor) {
   }
   if (!computeHere) return geometry.get();  // there already, or being computed: wait for it
   try {
-    ours.set_value(BuildZoomGeometry(zoomFactor));
+    ours.set_value(BuildZoomGeometry(zoomFactor, stop));
   } catch (...) {
     // Leave no broken entry behind: the next rendering tries again.
     {
@@ -93,12 +94,20 @@ const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor) {
 
 void OrbitalGreys::Prepare(double zoomFactor) { GeometryOf(zoomFactor); }
 
+OrbitalGreys::~OrbitalGreys() {
+  stopBackground_ = true;
+  if (background_.joinable()) background_.join();
+}
+
 void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
-  background_ = std::jthread([this, zooms = std::move(zoomFactors)](std::stop_token stop) {
+  if constexpr (!rtl::kThreadsAvailable) return;
+  if (background_.joinable()) return;
+  background_ = std::thread([this, zooms = std::move(zoomFactors)] {
     rtl::LowerCurrentThreadPriority();
-    for (const double zoom : zooms) {
-      if (stop.stop_requested()) return;
-      GeometryOf(zoom);
+    try {
+      for (const double zoom : zooms) GeometryOf(zoom, &stopBackground_);
+    } catch (...) {
+      // Stopped by the destructor, or failed: a rendering computes what is missing itself.
     }
   });
 }

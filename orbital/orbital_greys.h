@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -23,8 +24,8 @@ class OrbitalGreys {
   OrbitalGreys() = default;
   OrbitalGreys(const OrbitalGreys&) = delete;
   OrbitalGreys& operator=(const OrbitalGreys&) = delete;
-  // Stops a background preparation after the zoom it is working on.
-  ~OrbitalGreys() = default;
+  // Stops a background preparation within a row of the zoom it is working on.
+  ~OrbitalGreys();
 
   // The greys of the rendering the record describes (ZoomFactor, AngularMomentumL, LastColumn,
   // the samples and their normaliser).
@@ -35,15 +36,20 @@ class OrbitalGreys {
 
   // The same for several zooms, one after the other, on a thread of the lowest priority. A
   // rendering that needs a zoom being prepared waits for it (it is done sooner than computing it
-  // afresh); one that needs a zoom not yet begun computes it itself.
+  // afresh); one that needs a zoom not yet begun computes it itself. One preparation per instance:
+  // later calls do nothing. Where no thread can be started, nothing is prepared ahead: every
+  // rendering computes its zoom's tables when first needed.
   void PrepareInBackground(std::vector<double> zoomFactors);
 
  private:
-  const ZoomGeometry& GeometryOf(double zoomFactor);
+  // The tables of a zoom, computed here when no one has begun them; `stop` ends that computation
+  // early (throwing ZoomGeometryStopped).
+  const ZoomGeometry& GeometryOf(double zoomFactor, const std::atomic<bool>* stop = nullptr);
 
   std::mutex mutex_;  // guards geometries_; a geometry never changes once set
   std::map<double, std::shared_future<ZoomGeometry>> geometries_;
-  std::jthread background_;  // declared last: stopped and joined first
+  std::atomic<bool> stopBackground_{false};
+  std::thread background_;
 };
 
 }  // namespace orbital

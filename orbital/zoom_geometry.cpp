@@ -6,7 +6,7 @@
 
 namespace orbital {
 
-ZoomGeometry BuildZoomGeometry(double zoomFactor) {
+ZoomGeometry BuildZoomGeometry(double zoomFactor, const std::atomic<bool>* stop) {
   const rtl::Extended scale = PixelScale(zoomFactor);
   std::array<std::int32_t, kOrbitalSize> offsets{};
   for (int c = 0; c < kOrbitalSize; ++c) offsets[c] = PixelOffset(scale, c);
@@ -25,6 +25,7 @@ ZoomGeometry BuildZoomGeometry(double zoomFactor) {
   geometry.Cosines.resize(pairs);
   ForEachRowBand(0, geometry.DistinctOffsets, [&](int first, int last) {
     for (int j = first; j < last; ++j) {
+      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       const std::int32_t dy = distinct[j];
       for (std::int32_t i = 0; i < geometry.DistinctOffsets; ++i) {
         const std::int32_t dx = distinct[i];
@@ -34,6 +35,7 @@ ZoomGeometry BuildZoomGeometry(double zoomFactor) {
       }
     }
   });
+  if (stop != nullptr && stop->load()) throw ZoomGeometryStopped{};
   return geometry;
 }
 

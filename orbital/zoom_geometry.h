@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,11 @@ struct ZoomGeometry {
   std::vector<double> Cosines;
 };
 
-// The tables of one ZoomFactor, computed on all processor cores.
-ZoomGeometry BuildZoomGeometry(double zoomFactor);
+// What BuildZoomGeometry throws when it was told to stop before it finished.
+struct ZoomGeometryStopped {};
+
+// The tables of one ZoomFactor, computed on all processor cores. Once *stop is set (when given),
+// the computation ends within a row and throws ZoomGeometryStopped.
+ZoomGeometry BuildZoomGeometry(double zoomFactor, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orbital

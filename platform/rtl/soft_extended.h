@@ -21,6 +21,16 @@
 
 #include "wide_int.h"
 
+// Long double literals convert in an immediate function, so that long double arithmetic can never
+// stand in for extended arithmetic unnoticed. Clang 14 (Debian's Emscripten) crashes on some
+// immediate invocations; there the conversion is an ordinary constexpr one, and the builds with
+// GCC catch every misuse.
+#if defined(__clang__) && __clang_major__ < 15
+#define VELMORAT_LITERAL_CONVERSION constexpr
+#else
+#define VELMORAT_LITERAL_CONVERSION consteval
+#endif
+
 namespace rtl {
 
 class SoftExtended {
@@ -41,9 +51,8 @@ class SoftExtended {
 
   constexpr SoftExtended(double value);  // NOLINT: exact
 
-  // Literals only: long double arithmetic must never stand in for extended arithmetic, so a long
-  // double reaches this type only as a constant.
-  consteval SoftExtended(long double value);  // NOLINT
+  // Literals only: a long double reaches this type only as a constant.
+  VELMORAT_LITERAL_CONVERSION SoftExtended(long double value);  // NOLINT
 
   static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
     SoftExtended x;
@@ -149,9 +158,32 @@ class SoftExtended {
     return x;
   }
 
-  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
-  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b);
-  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
+  // Inlined into every loop that computes: most of a step's time would otherwise be calls.
+  [[gnu::always_inline]] static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
+  [[gnu::always_inline]] static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b);
+  [[gnu::always_inline]] static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
+  // The same for any operands, the special values and denormals included.
+  static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, bool subtract);
+  static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
+  static constexpr SoftExtended DivideAny(SoftExtended a, SoftExtended b);
+
+  // Both operands normal and finite: the common case, which the operations take in 64-bit words.
+  static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+    return static_cast<unsigned>(a.BiasedExponent() - 1) < kMaxExponent - 1 &&
+           static_cast<unsigned>(b.BiasedExponent() - 1) < kMaxExponent - 1;
+  }
+  // Rounds high·2^64 + low (high's top bit set) with the biased exponent of that bit; the fast
+  // path when the result is normal, the general one otherwise.
+  static constexpr SoftExtended RoundWords(bool negative, int exponent, std::uint64_t high, std::uint64_t low) {
+    if (exponent < 1 || exponent >= kMaxExponent - 1) return RoundAndPack(negative, exponent, wide::Make(high, low));
+    if (low > kIntegerBit || (low == kIntegerBit && (high & 1) != 0)) {
+      if (++high == 0) {
+        high = kIntegerBit;
+        ++exponent;
+      }
+    }
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), high);
+  }
 
   std::uint64_t significand_ = 0;
   std::uint16_t signExponent_ = 0;
@@ -190,7 +222,7 @@ constexpr SoftExtended SoftExtended::PropagateNaN(SoftExtended a, SoftExtended b
   return Quieted(a.SignBit() ? b : a);
 }
 
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
+constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, bool subtract) {
   if (subtract) b = -b;
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, subtract ? -b : b);
   if (a.IsInfinite()) return b.IsInfinite() && a.SignBit() != b.SignBit() ? Indefinite() : a;
@@ -217,7 +249,7 @@ constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool su
   return RoundAndPack(x.negative, x.exponent + 2 - leadingZeros, sum << leadingZeros);
 }
 
-constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   const bool negative = a.SignBit() != b.SignBit();
   if (a.IsInfinite() || b.IsInfinite()) {
@@ -232,7 +264,7 @@ constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
   return RoundAndPack(negative, exponent, product << 1);
 }
 
-constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   const bool negative = a.SignBit() != b.SignBit();
   if (a.IsInfinite()) return b.IsInfinite() ? Indefinite() : Infinity(negative);
@@ -259,8 +291,98 @@ constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   return RoundAndPack(negative, exponent, wide::Make(quotient, rest));
 }
 
+constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
+  if (!BothNormal(a, b)) return AddAny(a, b, subtract);
+  const bool bNegative = b.SignBit() != subtract;
+  // x is the operand of the larger magnitude.
+  SoftExtended x = a, y = b;
+  bool xNegative = a.SignBit(), yNegative = bNegative;
+  if (a.BiasedExponent() < b.BiasedExponent() ||
+      (a.BiasedExponent() == b.BiasedExponent() && a.significand_ < b.significand_)) {
+    x = b;
+    y = a;
+    xNegative = bNegative;
+    yNegative = a.SignBit();
+  }
+  const int distance = x.BiasedExponent() - y.BiasedExponent();
+  if (distance >= 66) return xNegative == x.SignBit() ? x : -x;  // y lies below a quarter unit of x
+  // The significands as high words with 64 guard bits below; y shifted into place exactly, or
+  // (65 places) with its last bit kept as a sticky bit.
+  std::uint64_t yHigh = y.significand_, yLow = 0;
+  if (distance == 65) {
+    yLow = (y.significand_ >> 1) | (y.significand_ & 1);
+    yHigh = 0;
+  } else if (distance == 64) {
+    yLow = y.significand_;
+    yHigh = 0;
+  } else if (distance > 0) {
+    yLow = y.significand_ << (64 - distance);
+    yHigh = y.significand_ >> distance;
+  }
+  int exponent = x.BiasedExponent();
+  std::uint64_t high = 0, low = 0;
+  if (xNegative == yNegative) {
+    low = yLow;  // x's low word is zero
+    high = x.significand_ + yHigh;
+    if (high < yHigh) {  // carried out: one place to the right, the lost bit kept as sticky
+      low = (low >> 1) | (low & 1) | (high << 63);
+      high = (high >> 1) | kIntegerBit;
+      ++exponent;
+    }
+  } else {
+    low = 0 - yLow;
+    high = x.significand_ - yHigh - (yLow != 0 ? 1 : 0);
+    if (high == 0 && low == 0) return Zero(false);  // exact cancellation gives +0
+    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (shift >= 64) {
+      high = low << (shift - 64);
+      low = 0;
+    } else if (shift > 0) {
+      high = (high << shift) | (low >> (64 - shift));
+      low <<= shift;
+    }
+    exponent -= shift;
+  }
+  return RoundWords(xNegative, exponent, high, low);
+}
+
+constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+  if (!BothNormal(a, b)) return MultiplyAny(a, b);
+  const bool negative = a.SignBit() != b.SignBit();
+  wide::Words p = wide::Multiply64(a.significand_, b.significand_);
+  int exponent = a.BiasedExponent() + b.BiasedExponent() - kBias;
+  if ((p.high & kIntegerBit) != 0) {
+    ++exponent;
+  } else {
+    p.high = (p.high << 1) | (p.low >> 63);
+    p.low <<= 1;
+  }
+  return RoundWords(negative, exponent, p.high, p.low);
+}
+
+constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+  if (!BothNormal(a, b)) return DivideAny(a, b);
+  const bool negative = a.SignBit() != b.SignBit();
+  const std::uint64_t x = a.significand_, y = b.significand_;
+  std::uint64_t remainder = 0;
+  std::uint64_t quotient = 0;
+  int exponent = a.BiasedExponent() - b.BiasedExponent() + kBias;
+  if (x >= y) {
+    quotient = wide::DivideNormalized(x >> 1, x << 63, y, remainder);
+  } else {
+    quotient = wide::DivideNormalized(x, 0, y, remainder);
+    --exponent;
+  }
+  std::uint64_t rest = 0;
+  if (remainder != 0) {
+    const std::uint64_t beyondHalf = y - remainder;  // remainder > divisor / 2 ⇔ remainder > this
+    rest = remainder > beyondHalf ? kIntegerBit | 1 : remainder == beyondHalf ? kIntegerBit : 1;
+  }
+  return RoundWords(negative, exponent, quotient, rest);
+}
+
 constexpr SoftExtended::SoftExtended(double value) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = wide::BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -277,14 +399,18 @@ constexpr SoftExtended::SoftExtended(double value) {
   }
 }
 
-consteval SoftExtended::SoftExtended(long double value) {
+VELMORAT_LITERAL_CONVERSION SoftExtended::SoftExtended(long double value) {
   static_assert(LDBL_MANT_DIG >= 64, "long double literals must carry at least the 64 bits of the format");
   static_assert(std::numeric_limits<long double>::max_exponent >= 16384, "and its exponent range");
   if (value != value) {
     *this = QuietNaN();
     return;
   }
+#if LDBL_MANT_DIG == 113  // IEEE quadruple: the sign is its top bit
+  const bool negative = (wide::BitCast<wide::u128>(value) >> 127) != 0;
+#else
   const bool negative = __builtin_signbit(value);
+#endif
   long double a = negative ? -value : value;
   if (a == 0) {
     *this = Zero(negative);
@@ -334,11 +460,11 @@ consteval SoftExtended::SoftExtended(long double value) {
 constexpr SoftExtended::operator double() const {
   const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
   if (IsNaN()) {
-    return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
+    return wide::BitCast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
                                  ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
   }
-  if (IsInfinite()) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-  if (IsZero()) return std::bit_cast<double>(sign);
+  if (IsInfinite()) return wide::BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
+  if (IsZero()) return wide::BitCast<double>(sign);
   const Unpacked x = Unpack();
   const int power = x.exponent - kBias;  // of the top bit
   // Bits kept: 53 for a normal double, fewer for a denormal one (down to 2^−1074).
@@ -351,14 +477,14 @@ constexpr SoftExtended::operator double() const {
   } else if (keep == 0 && x.significand > kIntegerBit) {
     kept = 1;
   }
-  if (power < -1022) return std::bit_cast<double>(sign | kept);  // 2^52 here is the smallest normal
+  if (power < -1022) return wide::BitCast<double>(sign | kept);  // 2^52 here is the smallest normal
   int biased = power + 1023;
   if (kept == std::uint64_t{1} << 53) {
     kept >>= 1;
     ++biased;
   }
-  if (biased >= 0x7ff) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
+  if (biased >= 0x7ff) return wide::BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
+  return wide::BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
 constexpr std::int64_t SoftExtended::RoundToInt64() const {

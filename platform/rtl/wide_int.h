@@ -12,6 +12,13 @@ namespace rtl::wide {
 __extension__ typedef unsigned __int128 u128;
 __extension__ typedef __int128 i128;
 
+// std::bit_cast, which not every standard library in use has yet.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
+
 constexpr std::uint64_t High(u128 x) { return static_cast<std::uint64_t>(x >> 64); }
 constexpr std::uint64_t Low(u128 x) { return static_cast<std::uint64_t>(x); }
 constexpr u128 Make(std::uint64_t high, std::uint64_t low) { return (static_cast<u128>(high) << 64) | low; }
@@ -66,6 +73,27 @@ constexpr std::uint64_t DivideNormalized(std::uint64_t high, std::uint64_t low, 
   }
   remainder = (middle << 32) + nLow - q0 * divisor;
   return (q1 << 32) | q0;
+}
+
+// The 128-bit product of two 64-bit numbers as its two halves: one instruction where the processor
+// has it, four 32-bit products where it has not (WebAssembly, whose 128-bit multiplication is a
+// call that multiplies all 128 bits).
+struct Words {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+constexpr Words Multiply64(std::uint64_t a, std::uint64_t b) {
+#if defined(__x86_64__) || defined(__aarch64__)
+  const u128 p = static_cast<u128>(a) * b;
+  return {High(p), Low(p)};
+#else
+  const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xffffffffu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffu)};
+#endif
 }
 
 // The 256-bit product of two 128-bit numbers, as its high and low halves.

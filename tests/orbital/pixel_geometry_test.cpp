@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+#include "solver/constants.h"
 
 #include "orbital/zoom.h"
 #include "solver/solver_state.h"
@@ -67,7 +67,7 @@ TEST(SampleColumnTest, IsTheRoundedDistance) {
 }
 
 TEST(PolarAngleTest, RunsFromZeroAlongPlusXTowardsPlusY) {
-  constexpr rtl::Extended pi{std::numbers::pi_v<long double>};
+  constexpr rtl::Extended pi = solver::constants::Pi;
   EXPECT_EQ(PolarAngle(0, 0), rtl::Extended{0});
   EXPECT_EQ(PolarAngle(5, 0), rtl::Extended{0});
   EXPECT_EQ(PolarAngle(-5, 0), pi);

@@ -1,0 +1,45 @@
+// The solver benchmarks without Google Benchmark, for builds that have none (WebAssembly under
+// Node): the default and the longest run, each repeated, the median time per run printed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "solver/angular_momentum.h"
+#include "solver/energy.h"
+#include "solver/radial_integration.h"
+
+namespace {
+
+class CountingSink final : public solver::WaveCurveSink {
+ public:
+  void CurveStart(std::int32_t x, std::int32_t y) override { sum = x + y; }
+  void CurvePoint(std::int32_t x, std::int32_t y) override { sum += x ^ y; }
+  std::int64_t sum = 0;
+};
+
+double MedianMicroseconds(solver::EnergySliders sliders, int l, int repetitions) {
+  auto state = std::make_unique<solver::SolverState>();
+  solver::InitSolverConstants(*state);
+  state->AngularMomentumL = l;
+  solver::UpdateEnergy(*state, sliders, ',');
+  const solver::ScaleSet scales = solver::ScaleSetFor(l);
+  CountingSink sink;
+  std::vector<double> times;
+  for (int i = 0; i < repetitions; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    solver::IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("  (checksum %lld)\n", static_cast<long long>(sink.sum));
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::printf("DefaultRun  median %8.0f us\n", MedianMicroseconds({140, 0, 0, 0}, 0, 301));
+  std::printf("LongestRun  median %8.0f us\n", MedianMicroseconds({5, 0, 0, 0}, 4, 101));
+}
