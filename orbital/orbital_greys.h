@@ -37,7 +37,7 @@ class OrbitalGreys {
   // The same for several zooms, one after the other, on a thread of the lowest priority. A
   // rendering that needs a zoom being prepared waits for it (it is done sooner than computing it
   // afresh); one that needs a zoom not yet begun computes it itself. One preparation per instance:
-  // later calls do nothing. Where no thread can be started, nothing is prepared ahead: every
+  // later calls do nothing. Where the build has no threads, nothing is prepared ahead: every
   // rendering computes its zoom's tables when first needed.
   void PrepareInBackground(std::vector<double> zoomFactors);
 

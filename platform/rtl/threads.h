@@ -14,7 +14,7 @@ constexpr bool kThreadsAvailable =
     true;
 #endif
 
-// The number of threads worth running at once: the processor cores, or one without threads.
+// The number of threads worth computing on at once: the processor cores, or 1 without threads.
 inline int UsableCores() {
   if constexpr (!kThreadsAvailable) return 1;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));

@@ -7,6 +7,8 @@
 #   unreachable           DISPLAY names an X display nobody serves
 #   wayland_unreachable   only WAYLAND_DISPLAY is set, to a socket nobody serves
 #   unset                 no display variable at all
+#
+# VELMORAT_EMULATOR, when set, is the command that runs a program of another processor (qemu-user).
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 PROGRAM unreachable|wayland_unreachable|unset" >&2; exit 2; }
 program=$1
@@ -56,7 +58,8 @@ case "$case_name" in
 esac
 
 status=0
-timeout 60 env "${settings[@]}" "$program" >"$runtime_dir/out" 2>"$runtime_dir/err" || status=$?
+read -r -a emulator <<<"${VELMORAT_EMULATOR:-}"
+timeout 60 env "${settings[@]}" "${emulator[@]}" "$program" >"$runtime_dir/out" 2>"$runtime_dir/err" || status=$?
 said=$(cat "$runtime_dir/err")
 echo "display_failure $case_name: status $status, stderr:"
 echo "$said"
