@@ -3,19 +3,12 @@
 
 #include <memory>
 
+#include "counting_sink.h"
 #include "solver/angular_momentum.h"
 #include "solver/energy.h"
 #include "solver/radial_integration.h"
 
 namespace {
-
-// Keeps the points from being optimised away without drawing them.
-class CountingSink final : public solver::WaveCurveSink {
- public:
-  void CurveStart(std::int32_t x, std::int32_t y) override { sum = x + y; }
-  void CurvePoint(std::int32_t x, std::int32_t y) override { sum += x ^ y; }
-  std::int64_t sum = 0;
-};
 
 void IntegrationRun(benchmark::State& bench, solver::EnergySliders sliders, int l) {
   auto state = std::make_unique<solver::SolverState>();

@@ -6,18 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "counting_sink.h"
 #include "solver/angular_momentum.h"
 #include "solver/energy.h"
 #include "solver/radial_integration.h"
 
 namespace {
-
-class CountingSink final : public solver::WaveCurveSink {
- public:
-  void CurveStart(std::int32_t x, std::int32_t y) override { sum = x + y; }
-  void CurvePoint(std::int32_t x, std::int32_t y) override { sum += x ^ y; }
-  std::int64_t sum = 0;
-};
 
 double MedianMicroseconds(solver::EnergySliders sliders, int l, int repetitions) {
   auto state = std::make_unique<solver::SolverState>();
