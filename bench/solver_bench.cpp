@@ -1,29 +1,18 @@
 // One complete radial integration, as every slider step runs it (up to four times per step).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "counting_sink.h"
-#include "solver/angular_momentum.h"
-#include "solver/energy.h"
-#include "solver/radial_integration.h"
+#include "prepared_run.h"
 
 namespace {
 
 void IntegrationRun(benchmark::State& bench, solver::EnergySliders sliders, int l) {
-  auto state = std::make_unique<solver::SolverState>();
-  solver::InitSolverConstants(*state);
-  state->AngularMomentumL = l;
-  solver::UpdateEnergy(*state, sliders, ',');
-  const solver::ScaleSet scales = solver::ScaleSetFor(l);
-  CountingSink sink;
+  PreparedRun run(sliders, l);
   for (auto _ : bench) {
-    const solver::RunSummary summary =
-        solver::IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+    const solver::RunSummary summary = run.Run();
     benchmark::DoNotOptimize(summary);
-    benchmark::DoNotOptimize(sink.sum);
+    benchmark::DoNotOptimize(run.sink.sum);
   }
-  bench.counters["last_column"] = state->LastColumn;
+  bench.counters["last_column"] = run.State().LastColumn;
 }
 
 void BM_DefaultRun(benchmark::State& bench) { IntegrationRun(bench, {140, 0, 0, 0}, 0); }

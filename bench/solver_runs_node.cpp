@@ -3,31 +3,22 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
-#include "counting_sink.h"
-#include "solver/angular_momentum.h"
-#include "solver/energy.h"
-#include "solver/radial_integration.h"
+#include "prepared_run.h"
 
 namespace {
 
 double MedianMicroseconds(solver::EnergySliders sliders, int l, int repetitions) {
-  auto state = std::make_unique<solver::SolverState>();
-  solver::InitSolverConstants(*state);
-  state->AngularMomentumL = l;
-  solver::UpdateEnergy(*state, sliders, ',');
-  const solver::ScaleSet scales = solver::ScaleSetFor(l);
-  CountingSink sink;
+  PreparedRun run(sliders, l);
   std::vector<double> times;
   for (int i = 0; i < repetitions; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    solver::IntegrateRadialEquation(*state, scales, sink, sliders.ScrollBar2);
+    run.Run();
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
-  std::printf("  (checksum %lld)\n", static_cast<long long>(sink.sum));
+  std::printf("  (checksum %lld)\n", static_cast<long long>(run.sink.sum));
   return times[times.size() / 2];
 }
 

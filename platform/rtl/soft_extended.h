@@ -158,29 +158,40 @@ class SoftExtended {
     return x;
   }
 
-  // Inlined into every loop that computes: most of a step's time would otherwise be calls.
+  // Inlined into every loop that computes: most of a step's time would otherwise be calls. Two
+  // normal operands go straight to the core of the operation; the others first through AddAny,
+  // MultiplyAny and DivideAny, which answer the special values and unpack denormals.
   [[gnu::always_inline]] static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
   [[gnu::always_inline]] static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b);
   [[gnu::always_inline]] static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
-  // The same for any operands, the special values and denormals included.
   static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, bool subtract);
   static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
   static constexpr SoftExtended DivideAny(SoftExtended a, SoftExtended b);
 
-  // Both operands normal and finite: the common case, which the operations take in 64-bit words.
+  // The cores, on finite non-zero unpacked operands, in 64-bit words.
+  [[gnu::always_inline]] static constexpr SoftExtended AddUnpacked(Unpacked x, Unpacked y);
+  [[gnu::always_inline]] static constexpr SoftExtended MultiplyUnpacked(bool negative, Unpacked x, Unpacked y);
+  [[gnu::always_inline]] static constexpr SoftExtended DivideUnpacked(bool negative, Unpacked x, Unpacked y);
+
+  // Both operands normal and finite: the common case.
   static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
     return static_cast<unsigned>(a.BiasedExponent() - 1) < kMaxExponent - 1 &&
            static_cast<unsigned>(b.BiasedExponent() - 1) < kMaxExponent - 1;
   }
-  // Rounds high·2^64 + low (high's top bit set) with the biased exponent of that bit; the fast
-  // path when the result is normal, the general one otherwise.
+  constexpr Unpacked UnpackNormal(bool negative) const { return {negative, BiasedExponent(), significand_}; }
+
+  // Whether `kept` rounds up to nearest even when `rest` (the dropped bits, their first one at the
+  // top) follows it.
+  static constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) {
+    return rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0);
+  }
+  // Rounds high·2^64 + low (high's top bit set) with the biased exponent of that bit: inline when
+  // the result is normal, through RoundAndPack otherwise.
   static constexpr SoftExtended RoundWords(bool negative, int exponent, std::uint64_t high, std::uint64_t low) {
     if (exponent < 1 || exponent >= kMaxExponent - 1) return RoundAndPack(negative, exponent, wide::Make(high, low));
-    if (low > kIntegerBit || (low == kIntegerBit && (high & 1) != 0)) {
-      if (++high == 0) {
-        high = kIntegerBit;
-        ++exponent;
-      }
+    if (RoundsUp(high, low) && ++high == 0) {
+      high = kIntegerBit;
+      ++exponent;
     }
     return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), high);
   }
@@ -199,8 +210,7 @@ constexpr SoftExtended SoftExtended::RoundAndPack(bool negative, int exponent, w
     exponent = 0;
   }
   std::uint64_t kept = wide::High(significand);
-  const std::uint64_t rest = wide::Low(significand);
-  if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0)) {
+  if (RoundsUp(kept, wide::Low(significand))) {
     ++kept;
     if (kept == 0) {  // carried out of the top bit
       kept = kIntegerBit;
@@ -222,6 +232,23 @@ constexpr SoftExtended SoftExtended::PropagateNaN(SoftExtended a, SoftExtended b
   return Quieted(a.SignBit() ? b : a);
 }
 
+constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
+  if (!BothNormal(a, b)) return AddAny(a, b, subtract);
+  return AddUnpacked(a.UnpackNormal(a.SignBit()), b.UnpackNormal(b.SignBit() != subtract));
+}
+
+constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+  if (!BothNormal(a, b)) return MultiplyAny(a, b);
+  const bool negative = a.SignBit() != b.SignBit();
+  return MultiplyUnpacked(negative, a.UnpackNormal(negative), b.UnpackNormal(negative));
+}
+
+constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+  if (!BothNormal(a, b)) return DivideAny(a, b);
+  const bool negative = a.SignBit() != b.SignBit();
+  return DivideUnpacked(negative, a.UnpackNormal(negative), b.UnpackNormal(negative));
+}
+
 constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, bool subtract) {
   if (subtract) b = -b;
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, subtract ? -b : b);
@@ -230,23 +257,7 @@ constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, bool
   if (a.IsZero() && b.IsZero()) return Zero(a.SignBit() && b.SignBit());
   if (a.IsZero()) return b;
   if (b.IsZero()) return a;
-
-  Unpacked x = a.Unpack();
-  Unpacked y = b.Unpack();
-  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
-    const Unpacked t = x;
-    x = y;
-    y = t;
-  }
-  // Both significands with 62 guard bits below them; the smaller one shifted into place with the
-  // bits it loses kept as one sticky bit.
-  const wide::u128 larger = static_cast<wide::u128>(x.significand) << 62;
-  const wide::u128 smaller = wide::ShiftRightSticky(static_cast<wide::u128>(y.significand) << 62,
-                                                    x.exponent - y.exponent);
-  const wide::u128 sum = x.negative == y.negative ? larger + smaller : larger - smaller;
-  if (sum == 0) return Zero(false);  // exact cancellation gives +0 when rounding to nearest
-  const int leadingZeros = wide::CountLeadingZeros(sum);
-  return RoundAndPack(x.negative, x.exponent + 2 - leadingZeros, sum << leadingZeros);
+  return AddUnpacked(a.Unpack(), b.Unpack());
 }
 
 constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b) {
@@ -256,12 +267,7 @@ constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b)
     return a.IsZero() || b.IsZero() ? Indefinite() : Infinity(negative);
   }
   if (a.IsZero() || b.IsZero()) return Zero(negative);
-  const Unpacked x = a.Unpack();
-  const Unpacked y = b.Unpack();
-  const wide::u128 product = static_cast<wide::u128>(x.significand) * y.significand;
-  const int exponent = x.exponent + y.exponent - kBias;
-  if ((wide::High(product) & kIntegerBit) != 0) return RoundAndPack(negative, exponent + 1, product);
-  return RoundAndPack(negative, exponent, product << 1);
+  return MultiplyUnpacked(negative, a.Unpack(), b.Unpack());
 }
 
 constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
@@ -271,8 +277,71 @@ constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
   if (b.IsInfinite()) return Zero(negative);
   if (b.IsZero()) return a.IsZero() ? Indefinite() : Infinity(negative);
   if (a.IsZero()) return Zero(negative);
-  const Unpacked x = a.Unpack();
-  const Unpacked y = b.Unpack();
+  return DivideUnpacked(negative, a.Unpack(), b.Unpack());
+}
+
+constexpr SoftExtended SoftExtended::AddUnpacked(Unpacked x, Unpacked y) {
+  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+    const Unpacked larger = y;
+    y = x;
+    x = larger;
+  }
+  const int distance = x.exponent - y.exponent;
+  // y lies below a quarter unit of x: the sum rounds to x.
+  if (distance >= 66) return RoundWords(x.negative, x.exponent, x.significand, 0);
+  // The significands as high words with 64 guard bits below; y shifted into place exactly, or
+  // (65 places) with its last bit kept as a sticky bit.
+  std::uint64_t yHigh = y.significand, yLow = 0;
+  if (distance == 65) {
+    yLow = (y.significand >> 1) | (y.significand & 1);
+    yHigh = 0;
+  } else if (distance == 64) {
+    yLow = y.significand;
+    yHigh = 0;
+  } else if (distance > 0) {
+    yLow = y.significand << (64 - distance);
+    yHigh = y.significand >> distance;
+  }
+  int exponent = x.exponent;
+  std::uint64_t high = 0, low = 0;
+  if (x.negative == y.negative) {
+    low = yLow;  // x's low word is zero
+    high = x.significand + yHigh;
+    if (high < yHigh) {  // carried out: one place to the right, the lost bit kept as sticky
+      low = (low >> 1) | (low & 1) | (high << 63);
+      high = (high >> 1) | kIntegerBit;
+      ++exponent;
+    }
+  } else {
+    low = 0 - yLow;
+    high = x.significand - yHigh - (yLow != 0 ? 1 : 0);
+    if (high == 0 && low == 0) return Zero(false);  // exact cancellation gives +0
+    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (shift >= 64) {
+      high = low << (shift - 64);
+      low = 0;
+    } else if (shift > 0) {
+      high = (high << shift) | (low >> (64 - shift));
+      low <<= shift;
+    }
+    exponent -= shift;
+  }
+  return RoundWords(x.negative, exponent, high, low);
+}
+
+constexpr SoftExtended SoftExtended::MultiplyUnpacked(bool negative, Unpacked x, Unpacked y) {
+  wide::Words p = wide::Multiply64(x.significand, y.significand);
+  int exponent = x.exponent + y.exponent - kBias;
+  if ((p.high & kIntegerBit) != 0) {
+    ++exponent;
+  } else {
+    p.high = (p.high << 1) | (p.low >> 63);
+    p.low <<= 1;
+  }
+  return RoundWords(negative, exponent, p.high, p.low);
+}
+
+constexpr SoftExtended SoftExtended::DivideUnpacked(bool negative, Unpacked x, Unpacked y) {
   // A 64-bit quotient with its top bit set; the remainder tells where the rest lies against a half.
   std::uint64_t remainder = 0;
   std::uint64_t quotient = 0;
@@ -286,96 +355,6 @@ constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
   std::uint64_t rest = 0;
   if (remainder != 0) {
     const std::uint64_t beyondHalf = y.significand - remainder;  // remainder > divisor / 2 ⇔ remainder > this
-    rest = remainder > beyondHalf ? kIntegerBit | 1 : remainder == beyondHalf ? kIntegerBit : 1;
-  }
-  return RoundAndPack(negative, exponent, wide::Make(quotient, rest));
-}
-
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
-  if (!BothNormal(a, b)) return AddAny(a, b, subtract);
-  const bool bNegative = b.SignBit() != subtract;
-  // x is the operand of the larger magnitude.
-  SoftExtended x = a, y = b;
-  bool xNegative = a.SignBit(), yNegative = bNegative;
-  if (a.BiasedExponent() < b.BiasedExponent() ||
-      (a.BiasedExponent() == b.BiasedExponent() && a.significand_ < b.significand_)) {
-    x = b;
-    y = a;
-    xNegative = bNegative;
-    yNegative = a.SignBit();
-  }
-  const int distance = x.BiasedExponent() - y.BiasedExponent();
-  if (distance >= 66) return xNegative == x.SignBit() ? x : -x;  // y lies below a quarter unit of x
-  // The significands as high words with 64 guard bits below; y shifted into place exactly, or
-  // (65 places) with its last bit kept as a sticky bit.
-  std::uint64_t yHigh = y.significand_, yLow = 0;
-  if (distance == 65) {
-    yLow = (y.significand_ >> 1) | (y.significand_ & 1);
-    yHigh = 0;
-  } else if (distance == 64) {
-    yLow = y.significand_;
-    yHigh = 0;
-  } else if (distance > 0) {
-    yLow = y.significand_ << (64 - distance);
-    yHigh = y.significand_ >> distance;
-  }
-  int exponent = x.BiasedExponent();
-  std::uint64_t high = 0, low = 0;
-  if (xNegative == yNegative) {
-    low = yLow;  // x's low word is zero
-    high = x.significand_ + yHigh;
-    if (high < yHigh) {  // carried out: one place to the right, the lost bit kept as sticky
-      low = (low >> 1) | (low & 1) | (high << 63);
-      high = (high >> 1) | kIntegerBit;
-      ++exponent;
-    }
-  } else {
-    low = 0 - yLow;
-    high = x.significand_ - yHigh - (yLow != 0 ? 1 : 0);
-    if (high == 0 && low == 0) return Zero(false);  // exact cancellation gives +0
-    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-    if (shift >= 64) {
-      high = low << (shift - 64);
-      low = 0;
-    } else if (shift > 0) {
-      high = (high << shift) | (low >> (64 - shift));
-      low <<= shift;
-    }
-    exponent -= shift;
-  }
-  return RoundWords(xNegative, exponent, high, low);
-}
-
-constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
-  if (!BothNormal(a, b)) return MultiplyAny(a, b);
-  const bool negative = a.SignBit() != b.SignBit();
-  wide::Words p = wide::Multiply64(a.significand_, b.significand_);
-  int exponent = a.BiasedExponent() + b.BiasedExponent() - kBias;
-  if ((p.high & kIntegerBit) != 0) {
-    ++exponent;
-  } else {
-    p.high = (p.high << 1) | (p.low >> 63);
-    p.low <<= 1;
-  }
-  return RoundWords(negative, exponent, p.high, p.low);
-}
-
-constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
-  if (!BothNormal(a, b)) return DivideAny(a, b);
-  const bool negative = a.SignBit() != b.SignBit();
-  const std::uint64_t x = a.significand_, y = b.significand_;
-  std::uint64_t remainder = 0;
-  std::uint64_t quotient = 0;
-  int exponent = a.BiasedExponent() - b.BiasedExponent() + kBias;
-  if (x >= y) {
-    quotient = wide::DivideNormalized(x >> 1, x << 63, y, remainder);
-  } else {
-    quotient = wide::DivideNormalized(x, 0, y, remainder);
-    --exponent;
-  }
-  std::uint64_t rest = 0;
-  if (remainder != 0) {
-    const std::uint64_t beyondHalf = y - remainder;  // remainder > divisor / 2 ⇔ remainder > this
     rest = remainder > beyondHalf ? kIntegerBit | 1 : remainder == beyondHalf ? kIntegerBit : 1;
   }
   return RoundWords(negative, exponent, quotient, rest);
@@ -472,8 +451,7 @@ constexpr SoftExtended::operator double() const {
   std::uint64_t kept = 0;
   if (keep > 0) {
     kept = x.significand >> (64 - keep);
-    const std::uint64_t rest = x.significand << keep;
-    if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0)) ++kept;
+    if (RoundsUp(kept, x.significand << keep)) ++kept;
   } else if (keep == 0 && x.significand > kIntegerBit) {
     kept = 1;
   }
@@ -497,8 +475,7 @@ constexpr std::int64_t SoftExtended::RoundToInt64() const {
   if (power < -1) return 0;
   const int shift = 63 - power;  // 1 … 64
   std::uint64_t integer = shift == 64 ? 0 : x.significand >> shift;
-  const std::uint64_t rest = x.significand << (64 - shift);
-  if (rest > kIntegerBit || (rest == kIntegerBit && (integer & 1) != 0)) ++integer;
+  if (RoundsUp(integer, x.significand << (64 - shift))) ++integer;
   if (integer > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return kIndefinite;
   return x.negative ? -static_cast<std::int64_t>(integer) : static_cast<std::int64_t>(integer);
 }

@@ -34,10 +34,14 @@ std::vector<std::int32_t> DistinctOffsets(double zoom) {
 }
 
 // u = cos(PolarAngle + π/2) with the sum rounded to double, on the x87 and in software.
-double X87PolarCosine(std::int32_t dx, std::int32_t dy) {
+double X87CosineArgument(std::int32_t dx, std::int32_t dy) {
   long double angle = rtl::x87::ArcTan2(dy, dx);
   if (dy < 0) angle = angle + 6.283185307179586477L;
-  return static_cast<double>(rtl::x87::Cos(static_cast<double>(angle + 1.5707963267948966193L)));
+  return static_cast<double>(angle + 1.5707963267948966193L);
+}
+
+double X87PolarCosine(std::int32_t dx, std::int32_t dy) {
+  return static_cast<double>(rtl::x87::Cos(X87CosineArgument(dx, dy)));
 }
 
 double SoftPolarCosine(std::int32_t dx, std::int32_t dy) {
@@ -70,9 +74,7 @@ TEST(X87AgreementTest, AnglesAndCosinesOfEveryPixelOffset) {
         const double soft = SoftPolarCosine(dx, dy);
         if (x87 != soft) ++cosines;
         ASSERT_LE(std::abs(x87 - soft), 1e-15) << dx << "," << dy;
-        long double angle = rtl::x87::ArcTan2(dy, dx);
-        if (dy < 0) angle = angle + 6.283185307179586477L;
-        const double argument = static_cast<double>(angle + 1.5707963267948966193L);
+        const double argument = X87CosineArgument(dx, dy);
         if (!SameBits(rtl::soft::Cos(argument), rtl::x87::Cos(argument))) ++cosineBits;
       }
     }

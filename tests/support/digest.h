@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/extended_bits.h"
+#include "extended_bits.h"
 
 // A 64-bit FNV-1a digest of many results, to compare whole sweeps between processors and builds.
 class Digest {
@@ -22,7 +22,7 @@ class Digest {
     AddBytes(text.data(), text.size());
   }
   void AddExtended(rtl::Extended value) {
-    const rtl::ExtendedBits bits = rtl::BitsOf(value);
+    const ExtendedBits bits = BitsOf(value);
     AddInteger(bits.signExponent);
     AddInteger(static_cast<std::int64_t>(bits.significand));
   }

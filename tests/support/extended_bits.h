@@ -3,18 +3,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "extended.h"
+#include "platform/rtl/extended.h"
 
-namespace rtl {
-
-// The encoding of an extended value: sign and biased exponent, and the 64-bit significand.
+// The encoding of an extended value on every processor, what the recorded digests are taken of:
+// sign and biased exponent, and the 64-bit significand.
 struct ExtendedBits {
   std::uint16_t signExponent;
   std::uint64_t significand;
-  friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
 };
 
-inline ExtendedBits BitsOf(Extended value) {
+inline ExtendedBits BitsOf(rtl::Extended value) {
 #if VELMORAT_SOFT_EXTENDED
   return {value.SignExponent(), value.Significand()};
 #else
@@ -24,5 +22,3 @@ inline ExtendedBits BitsOf(Extended value) {
   return bits;
 #endif
 }
-
-}  // namespace rtl
