@@ -12,6 +12,13 @@
 
 namespace ui {
 
+namespace {
+
+// Room kept around a control scrolled into view, so that its neighbours show a little too.
+constexpr int kFocusMargin = 8;
+
+}  // namespace
+
 class TForm::ClientWidget : public QWidget {
  public:
   explicit ClientWidget(TForm& form) : form_(form) { setMouseTracking(true); }
@@ -32,6 +39,7 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
   QWidget& client = Widget();
   // At least the size of its controls, else the window's whole inside.
   client.setMinimumSize(clientWidth, clientHeight);
+  MarkAsClientArea(client);
   ApplyColor(client, color);
   ApplyFont(client, font);
   auto* scroller = new QScrollArea(this);
@@ -42,9 +50,16 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
   ApplyColor(*scroller->viewport(), color);
   setCentralWidget(scroller);
   // The toolkit gives the focus of an activated window to the first control in the tab order
-  // that is shown, also to one lying under a panel: pass it on to one the user can see.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && now->window() == this && !CanBeSeen(*now)) MoveFocus(*this, true);
+  // that is shown, also to one lying under a panel: pass it on to one the user can see. A window
+  // smaller than its controls scrolls the control that takes the keyboard focus into view.
+  connect(qApp, &QApplication::focusChanged, this, [this, scroller](QWidget*, QWidget* now) {
+    if (now == nullptr || now->window() != this) return;
+    if (!CanBeSeen(*now)) {
+      MoveFocus(*this, true);
+      return;
+    }
+    // A click focuses without scrolling, so the control stays under the pointer until released.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) scroller->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
   });
 }
 

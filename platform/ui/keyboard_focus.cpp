@@ -21,12 +21,26 @@ bool PassedByTab(const QWidget& widget) {
   return false;
 }
 
+constexpr const char* kClientAreaProperty = "velmoratClientArea";
+
+// The client area `widget` lies in, else its window.
+const QWidget& ClientAreaOf(const QWidget& widget) {
+  for (const QWidget* area = widget.parentWidget(); area != nullptr; area = area->parentWidget()) {
+    if (area->property(kClientAreaProperty).toBool()) return *area;
+  }
+  return *widget.window();
+}
+
 }  // namespace
+
+void MarkAsClientArea(QWidget& clientArea) { clientArea.setProperty(kClientAreaProperty, true); }
 
 bool CanBeSeen(const QWidget& widget) {
   if (!widget.isVisible() || !widget.isEnabled()) return false;
-  const QWidget* window = widget.window();
-  const QWidget* top = window->childAt(widget.mapTo(window, widget.rect().center()));
+  // Looked up in the client area, not the window: a control scrolled out of the window's visible
+  // part can still be reached, and then scrolls into view.
+  const QWidget& area = ClientAreaOf(widget);
+  const QWidget* top = area.childAt(widget.mapTo(&area, widget.rect().center()));
   return top == &widget || widget.isAncestorOf(top);
 }
 

@@ -2,7 +2,11 @@
 // the view in front and never reaches a hidden or covered control; keys work the controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,27 +90,41 @@ class KeyboardTest : public testing::Test {
   TForm1& form = w.form;
 };
 
+// The four views in the order a user meets them, each with the way there from the one before and
+// the controls Tab visits in it, from the one that has the focus on arrival.
+struct ViewRound {
+  const char* view;
+  void (*reach)(WindowDriver&);
+  std::vector<std::string> round;
+};
+
+std::vector<ViewRound> ViewRounds() {
+  return {
+      // The info page alone, "Zum Programm" first.
+      {"info page", [](WindowDriver&) {}, {"Button7", "ScrollBox1"}},
+      // The energy setting: a radio group is one stop, its checked button; disabled buttons are passed.
+      {"energy setting",
+       [](WindowDriver& w) { w.LeaveInfoPage(); },
+       {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10", "RadioButton12",
+        "Button13", "Button14", "Button12", "Button5", "Button6", "Button2"}},
+      // The distribution over the energy panel: the clicked button keeps the focus.
+      {"distribution",
+       [](WindowDriver& w) { w.Click(*w.form.Button12); },
+       {"Button12", "Button5", "Button3", "Button6", "Button2", "RadioButton12", "Button13", "Button14",
+        "Button15", "Button16", "Button8", "Button1"}},
+      // The orbitals over everything: the focus moves on from the covered button.
+      {"orbitals",
+       [](WindowDriver& w) { w.Click(*w.form.Button3); },
+       {"SpeedButton1", "SpeedButton2", "CheckBox1", "CheckBox2", "CheckBox3", "RadioButton14", "RadioButton1",
+        "Button17", "Button4", "Button9"}},
+  };
+}
+
 TEST_F(KeyboardTest, TabVisitsTheControlsOfTheViewInFrontOnly) {
-  // The info page alone, "Zum Programm" first.
-  EXPECT_EQ(TabRound(w), (std::vector<std::string>{"Button7", "ScrollBox1"}));
-
-  w.LeaveInfoPage();
-  // The energy setting: a radio group is one stop, its checked button; disabled buttons are passed.
-  EXPECT_EQ(TabRound(w), (std::vector<std::string>{"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5",
-                                                   "RadioButton7", "Button10", "RadioButton12", "Button13",
-                                                   "Button14", "Button12", "Button5", "Button6", "Button2"}));
-
-  // The distribution over the energy panel: the clicked button keeps the focus.
-  w.Click(*form.Button12);
-  EXPECT_EQ(TabRound(w),
-            (std::vector<std::string>{"Button12", "Button5", "Button3", "Button6", "Button2", "RadioButton12",
-                                      "Button13", "Button14", "Button15", "Button16", "Button8", "Button1"}));
-
-  // The orbitals over everything: the focus moves on from the covered button.
-  w.Click(*form.Button3);
-  EXPECT_EQ(TabRound(w),
-            (std::vector<std::string>{"SpeedButton1", "SpeedButton2", "CheckBox1", "CheckBox2", "CheckBox3",
-                                      "RadioButton14", "RadioButton1", "Button17", "Button4", "Button9"}));
+  for (const ViewRound& v : ViewRounds()) {
+    v.reach(w);
+    EXPECT_EQ(TabRound(w), v.round) << v.view;
+  }
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
@@ -173,6 +191,74 @@ TEST_F(KeyboardTest, TheFocusLeavesAControlWhenAPanelCoversIt) {
   w.Key(Qt::Key_Tab, 2);
   w.Key(Qt::Key_Space);  // whatever has the focus now lies in the energy view
   EXPECT_TRUE(form.Panel10->Showing());
+}
+
+// A laptop or projector leaves the window a client area of 1280×650, less than the layout's
+// 1017×713: the window scrolls, every control the keyboard reaches scrolls fully into view, and
+// there the mouse works it.
+class SmallScreenTest : public KeyboardTest {
+ protected:
+  SmallScreenTest() {
+    w.TopLevel().resize(1280, 650);
+    QCoreApplication::processEvents();
+  }
+
+  // The part of the client area the window shows, in the window's coordinates.
+  QRect ShownPart() {
+    const QWidget* scroller = qobject_cast<QMainWindow*>(&w.TopLevel())->centralWidget();
+    const QWidget* viewport = static_cast<const QAbstractScrollArea*>(scroller)->viewport();
+    return {viewport->mapTo(&w.TopLevel(), QPoint(0, 0)), viewport->size()};
+  }
+  // Whole, or as much as the window can show of a control taller than it (the info page's box).
+  bool Shown(ui::TControl& control) {
+    const QRect place(control.Widget().mapTo(&w.TopLevel(), QPoint(0, 0)), control.Widget().size());
+    const QRect shown = ShownPart().intersected(place);
+    return shown.width() == std::min(place.width(), ShownPart().width()) &&
+           shown.height() == std::min(place.height(), ShownPart().height());
+  }
+  ui::TControl& ByName(const std::string& name) {
+    for (const auto& [n, control] : FocusableControls(form)) {
+      if (n == name) return *control;
+    }
+    throw std::invalid_argument(name);
+  }
+};
+
+TEST_F(SmallScreenTest, TheKeyboardReachesEveryControlOfEachViewAndShowsIt) {
+  ASSERT_LT(ShownPart().height(), 713);
+  for (const ViewRound& v : ViewRounds()) {
+    v.reach(w);
+    // Forward once round, then backward once round.
+    std::vector<std::string> expected = v.round;
+    expected.push_back(v.round.front());
+    expected.insert(expected.end(), v.round.rbegin(), v.round.rend() - 1);
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      visited.push_back(Focused(form));
+      EXPECT_TRUE(Shown(ByName(visited.back()))) << v.view << ": " << visited.back();
+      w.Key(i < v.round.size() ? Qt::Key_Tab : Qt::Key_Backtab);
+    }
+    EXPECT_EQ(visited, expected) << v.view;
+  }
+}
+
+TEST_F(SmallScreenTest, ControlsBelowTheWindowsEdgeWorkOnceTheKeyboardBroughtThemIntoView) {
+  w.LeaveInfoPage();
+  ASSERT_FALSE(Shown(*form.Button6));
+  w.Key(Qt::Key_Backtab, 2);  // "Info"
+  ASSERT_TRUE(Shown(*form.Button6));
+  w.Click(*form.Button6);
+  EXPECT_TRUE(form.Panel6->Visible());
+
+  w.Click(*form.Button7);
+  w.Click(*form.Button5);
+  w.Click(*form.Button3);
+  w.Key(Qt::Key_Backtab);  // "Schließen" of the orbitals
+  ASSERT_EQ(Focused(form), "Button9");
+  ASSERT_TRUE(Shown(*form.Button9));
+  w.Click(*form.Button9);
+  EXPECT_FALSE(form.Panel1->Visible());
+  EXPECT_TRUE(form.Panel9->Visible());
 }
 
 }  // namespace
