@@ -41,6 +41,7 @@ TForm1::TForm1()
   CreateOrbitalPanel();
   CreateInfoPage();
   SetTabOrder();
+  NameControls();
   BindEvents();
   FormCreate();
 }
@@ -139,18 +140,21 @@ void TForm1::SolveRadialEquation() {
   settings.Unit = Unit();
   plots::WaveView view = Wave();
   Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view).EnergyText);
+  DescribeWavePlot();
   observer_->SolverRun();
 }
 
 void TForm1::PlotRadialDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotRadialDistribution(*state_, Unit(), view);
+  DescribeDistributionPlot(true);
   observer_->DistributionPlot();
 }
 
 void TForm1::PlotDensityDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotDensityDistribution(*state_, ScrollBar2->Position(), Unit(), view);
+  DescribeDistributionPlot(false);
   observer_->DistributionPlot();
 }
 
@@ -191,11 +195,13 @@ void TForm1::ComposeOrbitalView() {
   const orbital::OrbitalHeadings headings{Image6->Picture(), Image7->Picture()};
   orbital::OrbitalView view{*PaintBox1, *OrbitalRenderImage, *OrbitalViewImage};
   orbital::ComposeOrbitalView(*state_, overlays, headings, view);
+  DescribeOrbitalView(false);
   observer_->OrbitalComposition();
 }
 
 void TForm1::ClearOrbitalSurface() {
   PaintBox1->Refresh();
+  DescribeOrbitalView(true);
   observer_->OrbitalClearing();
 }
 

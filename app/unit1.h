@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "form1_observer.h"
 #include "orbital/orbital_composition.h"
@@ -232,6 +233,13 @@ class TForm1 : public ui::TForm {
   void CreateInfoPage();
   void SetTabOrder();
   void BindEvents();
+  void NameControls();
+
+  // What the three surfaces show now, for screen readers.
+  std::string LastSolution() const;
+  void DescribeWavePlot();
+  void DescribeDistributionPlot(bool radial);
+  void DescribeOrbitalView(bool empty);
 
   // Shared steps of handlers that differ only in a value.
   void SelectAngularMomentum(int l);

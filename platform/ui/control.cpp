@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "accessibility.h"
 #include "control_look.h"
 #include "keyboard_focus.h"
 
@@ -38,6 +39,21 @@ void TControl::SetVisible(bool visible) {
   if (visible == Visible()) return;
   widget_.setVisible(visible);
   KeepFocusWhereItCanBeSeen(widget_);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_.setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  widget_.setAccessibleDescription(QString::fromStdString(description));
+}
+
+void TControl::SetShownContent(const std::string& description) {
+  const QString shown = QString::fromStdString(description);
+  if (shown == widget_.accessibleDescription()) return;
+  widget_.setAccessibleDescription(shown);
+  AnnounceValueChange(widget_, shown);
 }
 
 void TControl::SetFont(const TFont& font) { ApplyFont(widget_, font); }

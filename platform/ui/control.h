@@ -51,6 +51,13 @@ class TControl {
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool doubleBuffered) { doubleBuffered_ = doubleBuffered; }
 
+  // What a screen reader says of the control: its name and, where it helps, a description.
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
+  // For a control whose content the program draws (a plot): what it shows now, as its description.
+  // A change is announced to screen readers as a change of the control's value.
+  void SetShownContent(const std::string& description);
+
   // Whether it has the keyboard focus, and whether Tab stops at it (a click still focuses it).
   bool Focused() const { return widget_.hasFocus(); }
   void SetTabStop(bool tabStop) { widget_.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }

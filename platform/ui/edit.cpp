@@ -1,5 +1,6 @@
 #include "edit.h"
 
+#include "accessibility.h"
 #include "control_look.h"
 
 namespace ui {
@@ -7,6 +8,13 @@ namespace ui {
 TEdit::TEdit(TControl* parent, int left, int top, int width, int height, const std::string& text)
     : QLineEdit(QString::fromStdString(text), WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
+}
+
+void TEdit::SetText(const std::string& text) {
+  const QString newText = QString::fromStdString(text);
+  const bool changed = newText != this->text();
+  setText(newText);
+  if (changed) AnnounceValueChange(*this, newText);
 }
 
 void TEdit::SetColor(TColor color) { ApplyBoxColor(*this, color); }

@@ -13,7 +13,8 @@ class TEdit : private QLineEdit, public TControl {
   TEdit(TControl* parent, int left, int top, int width, int height, const std::string& text = {});
 
   std::string Text() const { return text().toStdString(); }
-  void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+  // A new text is announced to screen readers as a change of the box's value.
+  void SetText(const std::string& text);
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 

@@ -2,11 +2,14 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace ui {
 
 TImage::TImage(TControl* parent, int left, int top, int width, int height)
     : QWidget(WidgetOf(parent)), TControl(*this, parent, TControlKind::Graphic) {
   setGeometry(left, top, width, height);
+  SetAccessibleRole(*this, QAccessible::Graphic);
 }
 
 void TImage::SetPicture(const QImage& picture) {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace ui {
 
 TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
@@ -11,6 +13,7 @@ TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
       picture_(width, height, QImage::Format_RGB32),
       canvas_(picture_) {
   setGeometry(left, top, width, height);
+  SetAccessibleRole(*this, QAccessible::Chart);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   canvas_.SetOnChange([this] { update(); });

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "control_look.h"
 
 namespace ui {
@@ -10,6 +11,7 @@ namespace ui {
 TPanel::TPanel(TControl* parent, int left, int top, int width, int height, TColor color, bool bevel)
     : QWidget(WidgetOf(parent)), TControl(*this, parent), color_(color), bevel_(bevel) {
   setGeometry(left, top, width, height);
+  SetAccessibleRole(*this, QAccessible::Grouping);
   ApplyColor(*this, color);
   setMouseTracking(true);
 }

@@ -4,12 +4,15 @@
 #include <climits>
 #include <cstdlib>
 
+#include "accessibility.h"
+
 namespace ui {
 
 TRadioButton::TRadioButton(TControl* parent, int left, int top, int width, int height,
                            const std::string& caption)
     : QRadioButton(QString::fromStdString(caption), WidgetOf(parent)), TControl(*this, parent) {
   setGeometry(left, top, width, height);
+  SetAccessibleRole(*this, QAccessible::RadioButton);
   // The toolkit's own exclusiveness also takes in the buttons of panels inside the parent; the
   // group is kept here instead.
   setAutoExclusive(false);

@@ -17,6 +17,9 @@ namespace ui {
 // button does nothing, and neither does a click on it. The arrow keys check the neighbouring
 // button of the group in their direction.
 class TRadioButton : private QRadioButton, public TControl {
+  // A class name of its own, so that its accessible interface is ours and not the toolkit's.
+  Q_OBJECT
+
  public:
   TRadioButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
