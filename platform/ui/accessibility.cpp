@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QScrollBar>
 #include <mutex>
 
 namespace ui {
@@ -58,6 +59,11 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(InterfaceFor); });
   widget.setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void NameScrollBars(QAbstractScrollArea& area) {
+  area.verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf senkrecht"));
+  area.horizontalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf waagerecht"));
 }
 
 void AnnounceValueChange(QWidget& widget, const QString& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ namespace ui {
 // ours wrong: a radio button whose group the program keeps itself reports itself as a check box,
 // a panel or a paint surface as a plain client area. A control kind states its true role here.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+// Names the scroll bars of a scrolling area, which the toolkit leaves unnamed.
+void NameScrollBars(QAbstractScrollArea& area);
 
 // Tells assistive technology that `widget` now shows something new, `value`, as a change of its value.
 void AnnounceValueChange(QWidget& widget, const QString& value);

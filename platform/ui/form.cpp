@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "accessibility.h"
 #include "control_look.h"
 #include "keyboard_focus.h"
 
@@ -47,6 +48,7 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
   scroller->setWidgetResizable(true);
   scroller->setFocusPolicy(Qt::NoFocus);
   scroller->setWidget(&client);
+  NameScrollBars(*scroller);
   ApplyColor(*scroller->viewport(), color);
   setCentralWidget(scroller);
   // The toolkit gives the focus of an activated window to the first control in the tab order

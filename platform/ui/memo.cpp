@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "accessibility.h"
 #include "control_look.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ TMemo::TMemo(TControl* parent, int left, int top, int width, int height)
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  NameScrollBars(*this);
   setTabChangesFocus(true);
 }
 

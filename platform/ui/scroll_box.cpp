@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "accessibility.h"
+
 namespace ui {
 
 namespace {
@@ -22,6 +24,7 @@ TScrollBox::TScrollBox(TControl* parent, int left, int top, int width, int heigh
   verticalScrollBar()->setSingleStep(kArrowStep);
   verticalScrollBar()->setTracking(true);
   horizontalScrollBar()->setSingleStep(kArrowStep);
+  NameScrollBars(*this);
   content_->installEventFilter(this);
 }
 

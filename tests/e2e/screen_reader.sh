@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: on a private Xvfb and a private D-Bus session with
+# the AT-SPI accessibility bus, the program's accessibility tree is read by screen_reader.py, which
+# writes the role and name of every object to screen_reader-names.txt in the current folder, fails
+# on an unnamed control or a wrong role, and works the program through the accessibility interface.
+# "Ende" then ends the program with status 0.
+#
+#   tests/e2e/screen_reader.sh PROGRAM
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+[ -x "$1" ] || { echo "$0: $1 is not an executable program" >&2; exit 2; }
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A D-Bus session of its own, which starts the accessibility bus when it is first asked for.
+if [ -z "${VELMORAT_SCREEN_READER_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "$0: dbus-run-session is missing (scripts/setup installs it)" >&2; exit 1; }
+  VELMORAT_SCREEN_READER_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+source "$here/../../scripts/lib/window-session.sh"
+VD_NAME=screen_reader
+VD_FAILURE_SHOT="$PWD/screen_reader-failure.png"
+
+trap vd_cleanup EXIT
+vd_start
+# Qt speaks to the accessibility bus only when a screen reader is known to run, or when told to.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+vd_start_program "$program"
+vd_wait_window
+/usr/bin/python3 "$here/screen_reader.py" "$PWD/screen_reader-names.txt" || vd_fail "$(vd_program_errors)"
+
+vd_end_program 5
+[ "$VD_EXIT_STATUS" -eq 0 ] || vd_fail "exit status $VD_EXIT_STATUS after \"Ende\", not 0. $(vd_program_errors)"
+echo "screen_reader: \"Ende\" ended the program with status 0"
