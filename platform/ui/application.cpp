@@ -47,6 +47,16 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
   std::_Exit(1);
 }
 
+// The toolkit's option that chooses its platforms, the first that connects winning. Its command
+// line takes strings it may reorder, hence not constant.
+char platformOption[] = "-platform";
+char waylandFirst[] = "wayland;xcb";
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
 }  // namespace
 
 bool DisplayIsSet() {
@@ -72,8 +82,17 @@ void TApplication::Initialize(int& argc, char** argv) {
   }
   // Whole-number scale factors keep the 1-pixel lines of the fixed-size surfaces crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // In a Wayland session the window is a native Wayland client, crisp at every scale: the toolkit
+  // would otherwise leave GNOME's Wayland to its X11 layer. X11 remains where the Wayland
+  // connection fails or its plugin is not installed; a platform the user chose stays chosen.
+  arguments_.assign(argv, argv + argc);
+  if (IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
+    arguments_.insert(arguments_.begin() + (argc > 0 ? 1 : 0), {platformOption, waylandFirst});
+  }
+  argumentCount_ = static_cast<int>(arguments_.size());
+  arguments_.push_back(nullptr);
   const QtMessageHandler previous = qInstallMessageHandler(ReportUnreachableDisplay);
-  application_ = std::make_unique<QApplication>(argc, argv);
+  application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
   qInstallMessageHandler(previous);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   rtl::LoadLocaleFormatSettings();

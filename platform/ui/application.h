@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class QApplication;
 
@@ -39,6 +40,9 @@ class TApplication {
   int Run();
 
  private:
+  // The command line the toolkit sees; it must outlive the application object.
+  std::vector<char*> arguments_;
+  int argumentCount_ = 0;
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<TForm> mainForm_;  // released before the application object
 };

@@ -4,7 +4,8 @@
 Lists the role and name of every object of the program's window, fails when a control has no
 name or the radio buttons, check boxes and drawing surfaces do not report their true roles; then,
 as a screen reader user would, presses "Zum Programm" and moves the first energy slider through
-the accessibility interface and checks that the wave-function surface announces its new content.
+the accessibility interface, checks that the wave-function surface announces its new content, and
+presses "Ende".
 
     screen_reader.py LIST_FILE
 """
@@ -115,6 +116,7 @@ def main():
              lambda: "Wellenfunktion Ψ(r)" in announced)
     wait_for("the wave-function surface did not describe the new energy", lambda: wave.description != first)
     print(f"screen_reader: a slider step changed the wave-function surface from {first!r} to {wave.description!r}")
+    press(find(app, "push button", "Ende"))
 
 
 if __name__ == "__main__":

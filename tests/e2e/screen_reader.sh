@@ -2,8 +2,8 @@
 # The real program as a screen reader meets it: on a private Xvfb and a private D-Bus session with
 # the AT-SPI accessibility bus, the program's accessibility tree is read by screen_reader.py, which
 # writes the role and name of every object to screen_reader-names.txt in the current folder, fails
-# on an unnamed control or a wrong role, and works the program through the accessibility interface.
-# "Ende" then ends the program with status 0.
+# on an unnamed control or a wrong role, and works the program through the accessibility interface
+# up to "Ende", which must end it with status 0.
 #
 #   tests/e2e/screen_reader.sh PROGRAM
 set -euo pipefail
@@ -30,6 +30,9 @@ vd_start_program "$program"
 vd_wait_window
 /usr/bin/python3 "$here/screen_reader.py" "$PWD/screen_reader-names.txt" || vd_fail "$(vd_program_errors)"
 
-vd_end_program 5
+vd_poll 5 vd_exited "$VD_PROGRAM_PID" || vd_fail "the program was still running 5 s after \"Ende\""
+VD_EXIT_STATUS=0
+wait "$VD_PROGRAM_PID" || VD_EXIT_STATUS=$?
+VD_PROGRAM_PID=
 [ "$VD_EXIT_STATUS" -eq 0 ] || vd_fail "exit status $VD_EXIT_STATUS after \"Ende\", not 0. $(vd_program_errors)"
 echo "screen_reader: \"Ende\" ended the program with status 0"
