@@ -10,65 +10,16 @@ presses "Ende".
     screen_reader.py LIST_FILE
 """
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import atspi_session
+from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for, walk
+
+atspi_session.NAME = "screen_reader"
 
 # Parts of controls, not controls: the toolkit's containers.
 UNNAMED_ROLES = {"filler"}
-
-
-def fail(message):
-    print(f"screen_reader: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application(name, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    fail(f"no application named {name!r} on the accessibility bus within {seconds} s")
-
-
-def walk(node, depth=0):
-    yield depth, node
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def find(app, role, name):
-    for _, node in walk(app):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    fail(f"no {role} named {name!r}")
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            action.doAction(i)
-            return
-    fail(f"{node.name!r} offers no Press action")
-
-
-def wait_for(what, condition, seconds=10):
-    """Lets the bus deliver its events (which also refresh what is known of the objects) until
-    `condition` holds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        if condition():
-            return
-        time.sleep(0.05)
-    fail(f"{what} within {seconds} s")
 
 
 def check_tree(app, listing):
@@ -104,14 +55,12 @@ def main():
         lambda event: announced.append(event.source.name if event.source else ""),
         "object:property-change:accessible-description")
 
-    press(find(app, "push button", "Zum Programm"))
-    wait_for("\"Zum Programm\" did not uncover the energy sliders",
-             lambda: find(app, "scroll bar", "1. Kommastelle").getState().contains(pyatspi.STATE_SHOWING))
+    leave_info_page(app)
     first = wave.description
     if not first.startswith("Energie "):
         fail(f"the wave-function surface describes {first!r}, not the energy of its curve")
     announced.clear()
-    find(app, "scroll bar", "1. Kommastelle").queryValue().currentValue = 139.0
+    set_slider(app, "1. Kommastelle", 139)
     wait_for("the wave-function surface did not announce a new description after a slider step",
              lambda: "Wellenfunktion Ψ(r)" in announced)
     wait_for("the wave-function surface did not describe the new energy", lambda: wave.description != first)

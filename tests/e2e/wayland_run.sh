@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real program as a native Wayland client. First the X11 run on a private Xvfb: the info page,
+# "Zum Programm", one step of the first energy slider by key, the wave-function plot taken from the
+# screen, "Ende". Then Weston's headless backend with a runtime folder and socket of its own, the
+# program started with nothing but WAYLAND_DISPLAY set (it must choose Wayland itself), worked
+# through the accessibility bus by wayland_run.py to the same state, its plot on Weston's screenshot
+# equal to the X11 run's pixel for pixel, and "Ende" with status 0.
+#
+#   tests/e2e/wayland_run.sh PROGRAM
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+[ -x "$1" ] || { echo "$0: $1 is not an executable program" >&2; exit 2; }
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A D-Bus session of its own, which starts the accessibility bus when it is first asked for.
+if [ -z "${VELMORAT_WAYLAND_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "$0: dbus-run-session is missing (scripts/setup installs it)" >&2; exit 1; }
+  VELMORAT_WAYLAND_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+source "$here/../../scripts/lib/window-session.sh"
+VD_NAME=wayland_run
+vd_require weston weston-screenshooter convert
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmorat-wayland.XXXXXX")
+weston_pid=
+program_pid=
+finish() {
+  local status=$?
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  wait 2>/dev/null
+  vd_cleanup
+  if [ "$status" -ne 0 ] && [ -s "$work/wayland-screen.png" ]; then
+    cp "$work/wayland-screen.png" "$PWD/wayland_run-failure.png" && echo "wayland_run: Weston's last screen: $PWD/wayland_run-failure.png" >&2
+  fi
+  rm -rf "$work"
+  return "$status"
+}
+trap finish EXIT
+
+# The X11 run and its plot.
+vd_start
+vd_start_program "$program"
+vd_wait_window
+vd_leave_info_page
+vd_grab "$work/energy.png" Edit1
+vd_key Right
+vd_wait_change Edit1 "$work/energy.png" 5 || vd_fail "the energy box did not change within 5 s after the Right key"
+vd_settle PaintBox2 5 || vd_fail "the wave-function plot did not settle within 5 s"
+vd_grab "$work/x11-wave.png" PaintBox2
+vd_end_program 5
+[ "$VD_EXIT_STATUS" -eq 0 ] || vd_fail "the X11 run ended with status $VD_EXIT_STATUS. $(vd_program_errors)"
+vd_cleanup
+echo "wayland_run: the X11 run drew its plot and ended"
+
+# Weston, headless, drawing with the CPU; --debug opens its screenshooter to clients. Once at the
+# output scale 1 and once at 2, where every pixel of the plot must be a sharp 2×2 square.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY XAUTHORITY QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+for scale in 1 2; do
+  socket=velmorat-test-$scale
+  weston --backend=headless-backend.so --socket="$socket" --width=$((1280 * scale)) --height=$((1024 * scale)) \
+    --scale="$scale" --use-pixman --debug --idle-time=0 >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  socket_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+  vd_poll 10 socket_ready && [ -S "$XDG_RUNTIME_DIR/$socket" ] ||
+    { echo "wayland_run: Weston did not start: $(tail -n 5 "$work/weston.log")" >&2; exit 1; }
+
+  export WAYLAND_DISPLAY=$socket
+  "$program" >"$work/program.out" 2>"$work/program.err" &
+  program_pid=$!
+  /usr/bin/python3 "$here/wayland_run.py" "$work/x11-wave.png" "$work" "$scale" ||
+    { echo "wayland_run: the program said on stderr: $(cat "$work/program.err")" >&2; exit 1; }
+  program_ended() { ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid")" = Z ]; }
+  vd_poll 5 program_ended || { echo "wayland_run: the program was still running 5 s after \"Ende\"" >&2; exit 1; }
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || { echo "wayland_run: exit status $status after \"Ende\", not 0: $(cat "$work/program.err")" >&2; exit 1; }
+  echo "wayland_run: at the output scale $scale \"Ende\" ended the Wayland client with status 0"
+  kill "$weston_pid"
+  wait "$weston_pid" 2>/dev/null || true
+  weston_pid=
+done
