@@ -43,6 +43,7 @@ TForm1::TForm1()
   SetTabOrder();
   BindEvents();
   FormCreate();
+  CreatePictureMenus();
 }
 
 void TForm1::BindEvents() {
@@ -109,6 +110,7 @@ void TForm1::FormCreate() {
   DistributionImage = NewImage(plots::PlotRect);
   OrbitalViewImage = NewImage(orbital::OrbitalRect);
   OrbitalRenderImage = NewImage(orbital::OrbitalRect);
+  WaveCurve = std::make_unique<plots::WaveCurveColumns>();
 }
 
 void TForm1::FormActivate() {
@@ -138,19 +140,21 @@ void TForm1::SolveRadialEquation() {
                       ScrollBar5->Position()};
   settings.Unit = Unit();
   plots::WaveView view = Wave();
-  Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view).EnergyText);
+  Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view, *WaveCurve).EnergyText);
   observer_->SolverRun();
 }
 
 void TForm1::PlotRadialDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotRadialDistribution(*state_, Unit(), view);
+  distributionShown_ = plots::PlotQuantity::RadialProbability;
   observer_->DistributionPlot();
 }
 
 void TForm1::PlotDensityDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotDensityDistribution(*state_, ScrollBar2->Position(), Unit(), view);
+  distributionShown_ = plots::PlotQuantity::Density;
   observer_->DistributionPlot();
 }
 
