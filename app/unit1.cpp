@@ -44,6 +44,7 @@ TForm1::TForm1()
   NameControls();
   BindEvents();
   FormCreate();
+  CreatePictureMenus();
 }
 
 void TForm1::BindEvents() {
@@ -110,6 +111,7 @@ void TForm1::FormCreate() {
   DistributionImage = NewImage(plots::PlotRect);
   OrbitalViewImage = NewImage(orbital::OrbitalRect);
   OrbitalRenderImage = NewImage(orbital::OrbitalRect);
+  WaveCurve = std::make_unique<plots::WaveCurveColumns>();
 }
 
 void TForm1::FormActivate() {
@@ -139,7 +141,7 @@ void TForm1::SolveRadialEquation() {
                       ScrollBar5->Position()};
   settings.Unit = Unit();
   plots::WaveView view = Wave();
-  Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view).EnergyText);
+  Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view, *WaveCurve).EnergyText);
   DescribeWavePlot();
   observer_->SolverRun();
 }
@@ -147,6 +149,7 @@ void TForm1::SolveRadialEquation() {
 void TForm1::PlotRadialDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotRadialDistribution(*state_, Unit(), view);
+  distributionShown_ = plots::PlotQuantity::RadialProbability;
   DescribeDistributionPlot(true);
   observer_->DistributionPlot();
 }
@@ -154,6 +157,7 @@ void TForm1::PlotRadialDistribution() {
 void TForm1::PlotDensityDistribution() {
   plots::DistributionView view = Distribution();
   plots::PlotDensityDistribution(*state_, ScrollBar2->Position(), Unit(), view);
+  distributionShown_ = plots::PlotQuantity::Density;
   DescribeDistributionPlot(false);
   observer_->DistributionPlot();
 }

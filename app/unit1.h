@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "form1_observer.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/speed_button.h"
 #include "plots/distribution_views.h"
+#include "plots/plot_values.h"
+#include "plots/wave_curve_columns.h"
 #include "plots/wave_view.h"
 #include "solver/radius_scale.h"
 #include "solver/solver_state.h"
@@ -105,6 +108,13 @@ class TForm1 : public ui::TForm {
   void Button4Click();
   void Button17Click();
   void Button18Click();
+  // The context menus of the three pictures: "Bild kopieren" (what the panel's "clipboard" button
+  // does), "Bild speichern …" (the surface's picture as PNG) and, on the two plots,
+  // "Werte speichern …" (the plotted values as CSV).
+  void SavePicture(ui::TPaintBox& surface, const std::string& fileName);
+  void SaveWaveValues();
+  void SaveDistributionValues();
+
   // The radius read-out under the pointer, and the areas that blank it.
   void PaintBox3MouseMove(int X, int Y);
   void Panel10MouseMove(int X, int Y);
@@ -222,6 +232,8 @@ class TForm1 : public ui::TForm {
   std::unique_ptr<ui::TBitmap> DistributionImage;
   std::unique_ptr<ui::TBitmap> OrbitalViewImage;
   std::unique_ptr<ui::TBitmap> OrbitalRenderImage;
+  // The points of the last wave-function curve, one per pixel column.
+  std::unique_ptr<plots::WaveCurveColumns> WaveCurve;
 
  private:
   void CreateWavePanel();
@@ -233,6 +245,7 @@ class TForm1 : public ui::TForm {
   void CreateInfoPage();
   void SetTabOrder();
   void BindEvents();
+  void CreatePictureMenus();
   void NameControls();
 
   // What the three surfaces show now, for screen readers.
@@ -247,6 +260,7 @@ class TForm1 : public ui::TForm {
   void ShowDistributionView(bool radial);
   void RenderChosenZoom();
   void ClearOrbitalSurface();
+  void SaveValues(const std::string& csv, const std::string& fileName);
 
   solver::RadiusUnitChoice Unit() const;
   plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
@@ -256,6 +270,7 @@ class TForm1 : public ui::TForm {
 
   std::unique_ptr<solver::SolverState> state_;
   orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
+  std::optional<plots::PlotQuantity> distributionShown_;  // the distribution plotted last, if any
   TForm1Observer* observer_;
 };
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "axis_rows.h"
 #include "platform/ui/canvas.h"
 #include "solver/radius_scale.h"
 
 namespace plots {
-
-// Axis rows: the zero line of the wave function and the base line of the distributions.
-inline constexpr int kWaveAxisRow = 200;
-inline constexpr int kDistributionAxisRow = 280;
 
 // One complete radius axis on the 840×310 surface of the wave function or the distributions:
 // left edge line, axis line, ticks, labels, caption. Each leaves the pen black and 1 pixel

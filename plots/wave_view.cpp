@@ -17,10 +17,9 @@ class CanvasCurve final : public solver::WaveCurveSink {
   ui::TCanvas& canvas_;
 };
 
-}  // namespace
-
-WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings,
-                                  WaveView& view) {
+// The run, its points drawn on the canvas and also recorded when `record` is given.
+WaveRunResult Run(solver::SolverState& state, const WaveRunSettings& settings, WaveView& view,
+                  WaveCurveColumns* record) {
   const solver::ScaleSet scales = solver::SelectAngularMomentum(state, settings.LButtons);
   view.PaintBox2.Refresh();
   ui::TCanvas& canvas = view.PaintBox2.Canvas();
@@ -31,9 +30,26 @@ WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSetti
   WaveRunResult result;
   result.EnergyText = solver::UpdateEnergy(state, settings.Sliders);
   CanvasCurve curve(canvas);
-  result.Summary = solver::IntegrateRadialEquation(state, scales, curve, settings.Sliders.ScrollBar2);
+  if (record != nullptr) {
+    RecordingCurve recorded(curve, *record);
+    result.Summary = solver::IntegrateRadialEquation(state, scales, recorded, settings.Sliders.ScrollBar2);
+  } else {
+    result.Summary = solver::IntegrateRadialEquation(state, scales, curve, settings.Sliders.ScrollBar2);
+  }
   view.WaveImage.Canvas().CopyRect(PlotRect, canvas, PlotRect);
   return result;
+}
+
+}  // namespace
+
+WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings,
+                                  WaveView& view) {
+  return Run(state, settings, view, nullptr);
+}
+
+WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings, WaveView& view,
+                                  WaveCurveColumns& curve) {
+  return Run(state, settings, view, &curve);
 }
 
 }  // namespace plots

@@ -9,6 +9,7 @@
 #include "solver/energy.h"
 #include "solver/radial_integration.h"
 #include "solver/solver_state.h"
+#include "wave_curve_columns.h"
 
 namespace plots {
 
@@ -35,5 +36,8 @@ struct WaveRunResult {
 // copies the finished plot into WaveImage.
 WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings,
                                   WaveView& view);
+// The same, recording the curve's point of each pixel column in `curve` as it is drawn.
+WaveRunResult SolveRadialEquation(solver::SolverState& state, const WaveRunSettings& settings, WaveView& view,
+                                  WaveCurveColumns& curve);
 
 }  // namespace plots

@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -95,6 +97,12 @@ void TApplication::Initialize(int& argc, char** argv) {
   application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
   qInstallMessageHandler(previous);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  // The program speaks German, and so do the toolkit's own dialogs (saving a picture) where Qt's
+  // German texts are installed (qt6-translations-l10n); else they keep their English.
+  auto* translator = new QTranslator(application_.get());
+  if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
   rtl::LoadLocaleFormatSettings();
 }
 

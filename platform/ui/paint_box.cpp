@@ -1,5 +1,6 @@
 #include "paint_box.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,6 +93,15 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (!captured && image->Visible() && PlaceOf(*image).contains(point)) return;
   }
   if (OnMouseMove) OnMouseMove(point.x(), point.y());
+}
+
+// The pointer's menu opens where the pointer is; a request from the keyboard is the panel's.
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse || popupMenu_.Items().empty()) {
+    event->ignore();
+    return;
+  }
+  popupMenu_.Popup(event->globalPos().x(), event->globalPos().y());
 }
 
 }  // namespace ui

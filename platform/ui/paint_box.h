@@ -9,6 +9,7 @@
 #include "control.h"
 #include "font.h"
 #include "image.h"
+#include "popup_menu.h"
 #include "shape.h"
 
 namespace ui {
@@ -42,8 +43,13 @@ class TPaintBox : private QWidget, public TControl {
   // unless a mouse button is held (then anywhere, also outside the surface).
   std::function<void(int x, int y)> OnMouseMove;
 
+  // The menu a right click on the surface opens at the pointer; none while it has no entries.
+  // A panel opens it by the keyboard too (TPanel::SetMenuSurface).
+  TPopupMenu& PopupMenu() { return popupMenu_; }
+
  private:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void PaintBackground();
   // Where a picture lying on the surface stands, in the surface's pixels.
@@ -56,6 +62,7 @@ class TPaintBox : private QWidget, public TControl {
   std::vector<TImage*> picturesOnTop_;
   TColor parentColor_ = clWhite;
   TFont surfaceFont_;
+  TPopupMenu popupMenu_{*this};
 };
 
 }  // namespace ui

@@ -1,10 +1,13 @@
 #include "panel.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "accessibility.h"
 #include "control_look.h"
+#include "paint_box.h"
 
 namespace ui {
 
@@ -33,6 +36,31 @@ void TPanel::paintEvent(QPaintEvent*) {
 void TPanel::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (childAt(point) == nullptr && OnMouseMove) OnMouseMove(point.x(), point.y());
+}
+
+// Key presses and context-menu requests that the focused control leaves pass on to its parents;
+// the panel opens its surface's menu for the two menu keys. Some window systems send a request of
+// their own after the menu key; it finds the menu showing already.
+void TPanel::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey && PopupSurfaceMenu()) return;
+  QWidget::keyPressEvent(event);
+}
+
+// A right click opens a menu only over the surface itself (TPaintBox).
+void TPanel::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard || !PopupSurfaceMenu()) event->ignore();
+}
+
+bool TPanel::PopupSurfaceMenu() {
+  if (menuSurface_ == nullptr || menuSurface_->PopupMenu().Items().empty() || !menuSurface_->Showing()) {
+    return false;
+  }
+  constexpr int kInset = 10;  // the menu's corner lies this far inside the surface's
+  const QPoint corner = menuSurface_->Widget().mapToGlobal(QPoint(kInset, kInset));
+  menuSurface_->PopupMenu().Popup(corner.x(), corner.y());
+  return true;
 }
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class TPaintBox;
+
 // A coloured container with a raised 1-pixel bevel (or none).
 class TPanel : private QWidget, public TControl {
  public:
@@ -18,12 +20,20 @@ class TPanel : private QWidget, public TControl {
   // Pointer moves over the panel's own area, not over any of its controls.
   std::function<void(int x, int y)> OnMouseMove;
 
+  // The surface whose popup menu the menu key and Shift+F10 open, at the surface's top-left,
+  // while a control of this panel has the keyboard focus.
+  void SetMenuSurface(TPaintBox* surface) { menuSurface_ = surface; }
+
  private:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool PopupSurfaceMenu();
 
   TColor color_;
   bool bevel_;
+  TPaintBox* menuSurface_ = nullptr;
 };
 
 }  // namespace ui

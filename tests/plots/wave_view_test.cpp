@@ -107,5 +107,29 @@ TEST(WaveViewTest, RedrawingTheStoredPictureRestoresTheErasedPlot) {
   EXPECT_EQ(surfaces.PaintBox2->Picture(), stored);
 }
 
+// Recording the curve for its values leaves the picture and the run as they are, for every l and
+// for runs ending by the curve limit and by the column limit.
+TEST(WaveViewTest, RecordingTheCurveDrawsTheSamePicture) {
+  auto curve = std::make_unique<WaveCurveColumns>();
+  for (const int coarse : {140, 34, 5}) {
+    for (int l = 0; l <= 4; ++l) {
+      WaveRunSettings settings = Settings(l);
+      settings.Sliders = {coarse, 0, 0, 0};
+      WaveSurfaces plain;
+      WaveSurfaces recorded;
+      auto plainState = FreshState();
+      auto recordedState = FreshState();
+      const WaveRunResult plainRun = SolveRadialEquation(*plainState, settings, plain.view);
+      const WaveRunResult recordedRun = SolveRadialEquation(*recordedState, settings, recorded.view, *curve);
+      EXPECT_EQ(recorded.PaintBox2->Picture(), plain.PaintBox2->Picture()) << coarse << " l=" << l;
+      EXPECT_EQ(recorded.WaveImage.Image(), plain.WaveImage.Image()) << coarse << " l=" << l;
+      EXPECT_EQ(recordedRun.EnergyText, plainRun.EnergyText);
+      EXPECT_EQ(recordedRun.Summary.loopSteps, plainRun.Summary.loopSteps);
+      EXPECT_EQ(recordedState->LastColumn, plainState->LastColumn);
+      EXPECT_EQ(curve->LastColumn, plainState->LastColumn);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plots
