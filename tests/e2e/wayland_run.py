@@ -1,20 +1,28 @@
 #!/usr/bin/python3
-"""Works the program running as a native Wayland client under Weston's headless backend.
+"""Works the program running as a native Wayland client under Weston.
 
-Weston's headless backend has no input devices, so the program is worked through the AT-SPI
-accessibility bus: "Zum Programm", one step of the first energy slider (to 141, as one Right key
-press), then Weston's screenshooter takes the screen until the wave-function plot on it equals
-REFERENCE (the same plot taken from the X11 run) pixel for pixel; then "Ende".
+    wayland_run.py REFERENCE.png WORK_FOLDER headless SCALE
+    wayland_run.py REFERENCE.png WORK_FOLDER keys
 
-    wayland_run.py REFERENCE.png WORK_FOLDER [SCALE]
+headless: Weston's headless backend has no input devices, so the program is worked through the
+AT-SPI accessibility bus: "Zum Programm", one step of the first energy slider (to 141, as one Right
+key press does), "Ende"; Weston's screenshooter takes the screen. At the output scale 2 every pixel of
+the plot must be a 2×2 square of the same colour.
 
-At an output scale of 2 every pixel of the plot must be a 2×2 square of the same colour.
+keys: Weston runs in a window of the X server of DISPLAY and passes that server's keyboard on to
+its clients, so the program is worked by real keys (Space on "Zum Programm", Right on the first
+slider, Shift+Tab to "Ende" and Space); the accessibility bus only tells when each key has acted.
+
+Either way the wave-function plot on the screen must equal REFERENCE (the same plot taken from the
+X11 run) pixel for pixel, and "Ende" ends the program.
 """
 import glob
 import os
 import subprocess
 import sys
 import time
+
+import pyatspi
 
 import atspi_session
 from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for
@@ -48,7 +56,7 @@ def find_picture(screen, picture):
     return None
 
 
-def screenshot(folder):
+def weston_screenshot(folder):
     for old in glob.glob(os.path.join(folder, "wayland-screenshot-*.png")):
         os.remove(old)
     subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=10, capture_output=True)
@@ -59,30 +67,63 @@ def screenshot(folder):
     return os.path.join(folder, "wayland-screen.png")
 
 
+def x_screenshot(folder):
+    """The X server's screen, on which Weston's window lies (WAYLAND_DISPLAY is Weston's, DISPLAY the X server's)."""
+    path = os.path.join(folder, "wayland-screen.png")
+    subprocess.run(["import", "-window", "root", path], check=True, timeout=10)
+    return path
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
 def main():
-    reference_file, folder = sys.argv[1], sys.argv[2]
-    scale = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    reference_file, folder, mode = sys.argv[1], sys.argv[2], sys.argv[3]
+    scale = int(sys.argv[4]) if mode == "headless" else 1
     if scale != 1:
         scaled = os.path.join(folder, "x11-wave-scaled.png")
         subprocess.run(["convert", reference_file, "-sample", f"{scale * 100}%", scaled], check=True)
         reference_file = scaled
     reference = rgb(reference_file)
     app = find_application("velmorat", 20)
-    print("wayland_run: the program is up as a Wayland client and on the accessibility bus")
-    leave_info_page(app)
+    print(f"wayland_run {mode}: the program is up as a Wayland client and on the accessibility bus")
     wave = find(app, "chart", "Wellenfunktion Ψ(r)")
-    first = wave.description
-    set_slider(app, "1. Kommastelle", 141)
+    slider = find(app, "scroll bar", "1. Kommastelle")
+    if mode == "headless":
+        leave_info_page(app)
+        first = wave.description
+        set_slider(app, "1. Kommastelle", 141)
+    else:
+        # The window opens with the focus on "Zum Programm"; leaving the info page passes it on to
+        # the first slider.
+        wait_for("the window did not take the keyboard focus",
+                 lambda: find(app, "push button", "Zum Programm").getState().contains(pyatspi.STATE_FOCUSED))
+        key("space")
+        wait_for("Space on \"Zum Programm\" did not give the first slider the focus",
+                 lambda: slider.getState().contains(pyatspi.STATE_FOCUSED))
+        first = wave.description
+        key("Right")
     wait_for("the wave-function plot did not change after one slider step", lambda: wave.description != first)
+    if slider.queryValue().currentValue != 141:
+        fail(f"the first slider stands at {slider.queryValue().currentValue}, not 141")
+
+    take = weston_screenshot if mode == "headless" else x_screenshot
     place = None
     end = time.monotonic() + 15
     while place is None and time.monotonic() < end:
-        place = find_picture(rgb(screenshot(folder)), reference)
+        place = find_picture(rgb(take(folder)), reference)
     if place is None:
-        fail(f"the wave-function plot on Weston's screen ({folder}/wayland-screen.png) differs from the X11 run's")
-    print(f"wayland_run: at the output scale {scale} the wave-function plot on Weston's screen, at {place}, "
+        fail(f"the wave-function plot on the screen ({folder}/wayland-screen.png) differs from the X11 run's")
+    print(f"wayland_run {mode}: at the output scale {scale} the wave-function plot on the screen, at {place}, "
           f"equals the X11 run's pixel for pixel")
-    press(find(app, "push button", "Ende"))
+    if mode == "headless":
+        press(find(app, "push button", "Ende"))
+    else:
+        key("shift+Tab")
+        wait_for("Shift+Tab did not bring the focus to \"Ende\"",
+                 lambda: find(app, "push button", "Ende").getState().contains(pyatspi.STATE_FOCUSED))
+        key("space")
 
 
 if __name__ == "__main__":

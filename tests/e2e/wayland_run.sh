@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program as a native Wayland client. First the X11 run on a private Xvfb: the info page,
 # "Zum Programm", one step of the first energy slider by key, the wave-function plot taken from the
-# screen, "Ende". Then Weston's headless backend with a runtime folder and socket of its own, the
-# program started with nothing but WAYLAND_DISPLAY set (it must choose Wayland itself), worked
-# through the accessibility bus by wayland_run.py to the same state, its plot on Weston's screenshot
-# equal to the X11 run's pixel for pixel, and "Ende" with status 0.
+# screen, "Ende". Then Weston with a runtime folder and sockets of its own, the program started with
+# nothing but WAYLAND_DISPLAY set (it must choose Wayland itself) and worked by wayland_run.py to
+# the same state: under the headless backend through the accessibility bus, at the output scales
+# 1 and 2; nested in a window on the Xvfb by real keys. Each time its plot on the screen equals the
+# X11 run's pixel for pixel, and "Ende" ends it with status 0.
 #
 #   tests/e2e/wayland_run.sh PROGRAM
 set -euo pipefail
@@ -27,9 +28,11 @@ weston_pid=
 program_pid=
 finish() {
   local status=$?
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-  wait 2>/dev/null
+  local pid
+  for pid in $program_pid $weston_pid; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   vd_cleanup
   if [ "$status" -ne 0 ] && [ -s "$work/wayland-screen.png" ]; then
     cp "$work/wayland-screen.png" "$PWD/wayland_run-failure.png" && echo "wayland_run: Weston's last screen: $PWD/wayland_run-failure.png" >&2
@@ -54,34 +57,46 @@ vd_end_program 5
 vd_cleanup
 echo "wayland_run: the X11 run drew its plot and ended"
 
-# Weston, headless, drawing with the CPU; --debug opens its screenshooter to clients. Once at the
-# output scale 1 and once at 2, where every pixel of the plot must be a sharp 2×2 square.
+# Weston draws with the CPU. Headless, --debug opens its screenshooter to clients; the program runs
+# there once at the output scale 1 and once at 2, where every pixel of the plot must be a sharp 2×2
+# square. Then Weston runs in a window on the Xvfb, whose keyboard it passes on to the program.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY XAUTHORITY QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-for scale in 1 2; do
-  socket=velmorat-test-$scale
-  weston --backend=headless-backend.so --socket="$socket" --width=$((1280 * scale)) --height=$((1024 * scale)) \
-    --scale="$scale" --use-pixman --debug --idle-time=0 >"$work/weston.log" 2>&1 &
+
+# run_under_weston MODE SCALE BACKEND_OPTIONS...
+run_under_weston() {
+  local mode=$1 scale=$2
+  shift 2
+  local socket=velmorat-test-$mode-$scale
+  weston --socket="$socket" --use-pixman --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
   weston_pid=$!
   socket_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
   vd_poll 10 socket_ready && [ -S "$XDG_RUNTIME_DIR/$socket" ] ||
     { echo "wayland_run: Weston did not start: $(tail -n 5 "$work/weston.log")" >&2; exit 1; }
 
+  # Nothing but WAYLAND_DISPLAY tells the program where to show itself.
   export WAYLAND_DISPLAY=$socket
-  "$program" >"$work/program.out" 2>"$work/program.err" &
+  env -u DISPLAY -u XAUTHORITY "$program" >"$work/program.out" 2>"$work/program.err" &
   program_pid=$!
-  /usr/bin/python3 "$here/wayland_run.py" "$work/x11-wave.png" "$work" "$scale" ||
+  /usr/bin/python3 "$here/wayland_run.py" "$work/x11-wave.png" "$work" "$mode" "$scale" ||
     { echo "wayland_run: the program said on stderr: $(cat "$work/program.err")" >&2; exit 1; }
   program_ended() { ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid")" = Z ]; }
   vd_poll 5 program_ended || { echo "wayland_run: the program was still running 5 s after \"Ende\"" >&2; exit 1; }
-  status=0
+  local status=0
   wait "$program_pid" || status=$?
   program_pid=
   [ "$status" -eq 0 ] || { echo "wayland_run: exit status $status after \"Ende\", not 0: $(cat "$work/program.err")" >&2; exit 1; }
-  echo "wayland_run: at the output scale $scale \"Ende\" ended the Wayland client with status 0"
+  echo "wayland_run $mode: \"Ende\" ended the Wayland client with status 0"
   kill "$weston_pid"
   wait "$weston_pid" 2>/dev/null || true
   weston_pid=
+}
+
+for scale in 1 2; do
+  run_under_weston headless "$scale" --backend=headless-backend.so --debug \
+    --width=$((1280 * scale)) --height=$((1024 * scale)) --scale="$scale"
 done
+vd_start
+run_under_weston keys 1 --backend=x11-backend.so --width=1200 --height=900
