@@ -1,5 +1,6 @@
 #include "file_save.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -45,23 +46,30 @@ TFileWriteResult Cancel(QSaveFile& file) {
   return failure;
 }
 
-}  // namespace
-
-TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& path) {
+// Writes `bytes` through a temporary file that takes the target's place only when complete.
+TFileWriteResult SaveBytes(const char* bytes, qint64 size, const std::string& path) {
   QSaveFile file(QString::fromStdString(path));
   if (!Open(file)) return Failure(Step::Open, file);
-  // The encoder of a valid picture fails only where the file takes fewer bytes than it writes.
-  QImageWriter writer(&file, "png");
-  if (!writer.write(surface.Picture())) return Cancel(file);
+  if (file.write(bytes, size) != size) return Cancel(file);
   return Commit(file);
 }
 
+}  // namespace
+
+TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& path) {
+  // Encoded in memory first: a failing file then never reaches the encoder, whose error path
+  // leaks and complains on standard error.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&buffer, "png").write(surface.Picture())) {
+    return {false, "Das Bild ließ sich nicht als PNG kodieren."};
+  }
+  return SaveBytes(png.constData(), png.size(), path);
+}
+
 TFileWriteResult SaveTextFile(const std::string& text, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!Open(file)) return Failure(Step::Open, file);
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) return Cancel(file);
-  return Commit(file);
+  return SaveBytes(text.data(), static_cast<qint64>(text.size()), path);
 }
 
 }  // namespace ui
