@@ -105,6 +105,14 @@ vd_choose_program() {
   [ -x "$VD_PROGRAM" ] || vd_fail "$VD_PROGRAM is not an executable program"
 }
 
+# vd_own_dbus_session "$0" "$@": runs the calling script again inside a D-Bus session of its own
+# (which starts the accessibility bus when it is first asked for), unless it already runs in one.
+vd_own_dbus_session() {
+  [ -n "${VD_OWN_DBUS_SESSION:-}" ] && return 0
+  vd_require dbus-run-session
+  VD_OWN_DBUS_SESSION=1 exec dbus-run-session -- "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+}
+
 # Xvfb has written its display number, or has ended.
 vd_display_ready() { [ -s "$VD_DIR/display" ] || ! kill -0 "$VD_XVFB_PID" 2>/dev/null; }
 

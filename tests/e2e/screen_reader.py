@@ -34,6 +34,8 @@ def check_tree(app, listing):
             unnamed.append(f"{role} in {node.parent.name!r}")
     with open(listing, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
+    print("screen_reader: what a screen reader gets, role and name of every object:")
+    print("\n".join(lines))
     if unnamed:
         fail("controls without a name: " + ", ".join(unnamed))
     for slider in ("1. Kommastelle", "2. und 3. Kommastelle", "4. und 5. Kommastelle", "6. und 7. Kommastelle"):

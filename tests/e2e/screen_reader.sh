@@ -12,14 +12,9 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A D-Bus session of its own, which starts the accessibility bus when it is first asked for.
-if [ -z "${VELMORAT_SCREEN_READER_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "$0: dbus-run-session is missing (scripts/setup installs it)" >&2; exit 1; }
-  VELMORAT_SCREEN_READER_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
-
 source "$here/../../scripts/lib/window-session.sh"
 VD_NAME=screen_reader
+vd_own_dbus_session "$0" "$@"
 VD_FAILURE_SHOT="$PWD/screen_reader-failure.png"
 
 trap vd_cleanup EXIT

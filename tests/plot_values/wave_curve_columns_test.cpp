@@ -4,25 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "counting_allocator.h"
 #include "plots/axis_rows.h"
 #include "plots/plot_values.h"
 #include "solver_run.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace plots {
 namespace {
@@ -60,10 +45,10 @@ TEST(WaveCurveColumnsTest, RecordsThePointOfEachColumnWithoutAllocating) {
     solver::UpdateEnergy(*state, c.sliders, '.');
     CountingSink drawn;
     RecordingCurve recording(drawn, *curve);
-    const long before = allocations.load();
+    const long before = Allocations();
     ASSERT_GT(before, 0) << "the counting operator new is not in use";
     solver::IntegrateRadialEquation(*state, scales, recording, c.sliders.ScrollBar2);
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(Allocations(), before);
 
     // Every point reaches the sink behind; the columns hold the points after the start point.
     ASSERT_EQ(drawn.points, static_cast<int>(expected.sink.points.size()));
