@@ -1,6 +1,7 @@
 """The running program seen through the AT-SPI accessibility bus: finding it, its objects, pressing
 buttons and waiting for a condition while the bus delivers its events. Shared by the end-to-end
 checks that work the program the way assistive technology does."""
+import faulthandler
 import sys
 import time
 
@@ -9,6 +10,12 @@ from gi.repository import GLib
 
 # How the checks introduce their messages.
 NAME = "atspi"
+
+
+def watchdog(seconds):
+    """Ends the check with the stack of every thread when it has not ended after `seconds`, also
+    where a call to the bus blocks."""
+    faulthandler.dump_traceback_later(seconds, exit=True)
 
 
 def fail(message):

@@ -14,7 +14,7 @@ import sys
 import pyatspi
 
 import atspi_session
-from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for, walk
+from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for, walk, watchdog
 
 atspi_session.NAME = "screen_reader"
 
@@ -47,6 +47,7 @@ def check_tree(app, listing):
 
 def main():
     listing = sys.argv[1]
+    watchdog(90)
     app = find_application("velmorat", 20)
     check_tree(app, listing)
     print(f"screen_reader: every control has a name and its true role; the list is in {listing}")

@@ -23,7 +23,7 @@ vd_start
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 vd_start_program "$program"
 vd_wait_window
-/usr/bin/python3 "$here/screen_reader.py" "$PWD/screen_reader-names.txt" || vd_fail "$(vd_program_errors)"
+timeout 120 /usr/bin/python3 "$here/screen_reader.py" "$PWD/screen_reader-names.txt" || vd_fail "$(vd_program_errors)"
 
 vd_poll 5 vd_exited "$VD_PROGRAM_PID" || vd_fail "the program was still running 5 s after \"Ende\""
 VD_EXIT_STATUS=0

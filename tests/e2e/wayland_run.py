@@ -25,7 +25,7 @@ import time
 import pyatspi
 
 import atspi_session
-from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for
+from atspi_session import fail, find, find_application, leave_info_page, press, set_slider, wait_for, watchdog
 
 atspi_session.NAME = "wayland_run"
 
@@ -80,6 +80,7 @@ def key(*keys):
 
 def main():
     reference_file, folder, mode = sys.argv[1], sys.argv[2], sys.argv[3]
+    watchdog(60)
     scale = int(sys.argv[4]) if mode == "headless" else 1
     if scale != 1:
         scaled = os.path.join(folder, "x11-wave-scaled.png")

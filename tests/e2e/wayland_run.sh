@@ -21,13 +21,16 @@ vd_require weston weston-screenshooter convert
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmorat-wayland.XXXXXX")
 weston_pid=
 program_pid=
+# stop PID: ends a process of this script, at once if it has not ended 5 s after being asked to.
+stop() {
+  kill "$1" 2>/dev/null
+  vd_poll 5 vd_exited "$1" || kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null || true
+}
 finish() {
   local status=$?
   local pid
-  for pid in $program_pid $weston_pid; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
+  for pid in $program_pid $weston_pid; do stop "$pid"; done
   vd_cleanup
   if [ "$status" -ne 0 ] && [ -s "$work/wayland-screen.png" ]; then
     cp "$work/wayland-screen.png" "$PWD/wayland_run-failure.png" && echo "wayland_run: Weston's last screen: $PWD/wayland_run-failure.png" >&2
@@ -75,7 +78,7 @@ run_under_weston() {
   export WAYLAND_DISPLAY=$socket
   env -u DISPLAY -u XAUTHORITY "$program" >"$work/program.out" 2>"$work/program.err" &
   program_pid=$!
-  /usr/bin/python3 "$here/wayland_run.py" "$work/x11-wave.png" "$work" "$mode" "$scale" ||
+  timeout 90 /usr/bin/python3 "$here/wayland_run.py" "$work/x11-wave.png" "$work" "$mode" "$scale" ||
     { echo "wayland_run: the program said on stderr: $(cat "$work/program.err")" >&2; exit 1; }
   program_ended() { ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid")" = Z ]; }
   vd_poll 5 program_ended || { echo "wayland_run: the program was still running 5 s after \"Ende\"" >&2; exit 1; }
@@ -84,8 +87,7 @@ run_under_weston() {
   program_pid=
   [ "$status" -eq 0 ] || { echo "wayland_run: exit status $status after \"Ende\", not 0: $(cat "$work/program.err")" >&2; exit 1; }
   echo "wayland_run $mode: \"Ende\" ended the Wayland client with status 0"
-  kill "$weston_pid"
-  wait "$weston_pid" 2>/dev/null || true
+  stop "$weston_pid"
   weston_pid=
 }
 
