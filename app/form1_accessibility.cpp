@@ -1,9 +1,11 @@
 // What a screen reader hears of the window: a German name for every control (its caption, each
 // slider its label, each picture what it shows) and, where it helps, a description; the three
 // drawing surfaces also say what they show now.
+#include <algorithm>
 #include <string>
 
 #include "platform/rtl/int_to_str.h"
+#include "plots/plot_values.h"
 #include "unit1.h"
 
 namespace {
@@ -32,12 +34,6 @@ constexpr char kRadialHeading[] = "Aufenthaltswahrscheinlichkeit P(r) = 4π·r²
 void Name(ui::TControl* control, const std::string& name, const std::string& description = {}) {
   control->SetAccessibleName(name);
   if (!description.empty()) control->SetAccessibleDescription(description);
-}
-
-// The energy box's text without its leading blank.
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ void TForm1::NameControls() {
 }
 
 std::string TForm1::LastSolution() const {
-  return "Energie " + Trimmed(Edit1->Text()) + ", l = " + rtl::IntToStr(state_->AngularMomentumL);
+  return "Energie " + plots::Trimmed(Edit1->Text()) + ", l = " + rtl::IntToStr(state_->AngularMomentumL);
 }
 
 void TForm1::DescribeWavePlot() {
@@ -136,12 +132,8 @@ void TForm1::DescribeOrbitalView(bool empty) {
     PaintBox1->SetShownContent("leer");
     return;
   }
-  const ui::TRadioButton* zoomButtons[] = {RadioButton1, RadioButton2, RadioButton3,
-                                           RadioButton4, RadioButton5, RadioButton6};
-  int zoom = 1;
-  for (int i = 0; i < 6; ++i) {
-    if (zoomButtons[i]->Checked()) zoom = i + 1;
-  }
+  const orbital::ZoomButtons checked = Zoom();
+  const auto zoom = std::find(checked.begin(), checked.end(), true) - checked.begin() + 1;
   PaintBox1->SetShownContent(
       std::string(state_->RadialModeSelected ? "Radiale Aufenthaltswahrscheinlichkeit" : "Wahrscheinlichkeitsdichte") +
       ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6");

@@ -34,12 +34,6 @@ QuantityTexts TextsOf(PlotQuantity quantity) {
   return {"Wellenfunktion Ψ(r)", "Ψ(r): Höhe der Kurve über der Achse in Pixeln"};
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // One CSV line of the fields, quoted where needed.
 class Line {
  public:
@@ -70,6 +64,12 @@ class Line {
 };
 
 }  // namespace
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 char FieldSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 

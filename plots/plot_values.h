@@ -34,6 +34,9 @@ char FieldSeparatorFor(char decimalSeparator);
 //   decimals, values[i].
 // Numbers carry `decimalSeparator`; fields are separated by FieldSeparatorFor it and quoted
 // where they hold a separator, a quote or a line break.
+// The text without the blanks around it (the energy box writes a blank before the energy).
+std::string Trimmed(const std::string& text);
+
 std::string PlotValuesCsv(const PlotValuesHeader& header, std::span<const std::int64_t> values,
                           char decimalSeparator);
 // The same with the decimal separator of rtl::FormatSettings().
