@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "line_raster.h"
+#include "qt/qt_font.h"
 
 namespace ui {
 

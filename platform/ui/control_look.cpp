@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "qt/qt_font.h"
+
 namespace ui {
 
 namespace {

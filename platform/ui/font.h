@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <string>
 
 #include "color.h"
@@ -19,9 +18,5 @@ struct TFont {
   void SetSize(int points);
   friend bool operator==(const TFont&, const TFont&) = default;
 };
-
-// The Qt font for `font`: the named face when the system has it, otherwise a substitute of
-// the same kind (sans-serif, serif or script) at the same pixel height and weight.
-QFont ToQFont(const TFont& font);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 
 #include "platform/ui/font.h"
+#include "platform/ui/qt/qt_font.h"
 
 namespace {
 
