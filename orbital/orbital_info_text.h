@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QImage>
 #include <string>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/pixels.h"
 #include "solver/solver_state.h"
 
 namespace orbital {
 
 // The heading pictures (436×31) of the two orbital renderings.
 struct OrbitalHeadings {
-  const QImage& Density;            // Image6
-  const QImage& RadialProbability;  // Image7
+  const ui::TPixels& Density;            // Image6
+  const ui::TPixels& RadialProbability;  // Image7
 };
 
 // " E= -14,00 eV,  l= 0": the energy of the last run in eV with two decimals and its l, with

@@ -1,27 +1,14 @@
 #include "bitmap.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
-
-namespace {
-
-QImage WhiteImage(int width, int height) {
-  QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-}  // namespace
 
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      image_(WhiteImage(width_, height_)),
-      canvas_(image_) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), image_(width_, height_), canvas_(image_) {}
 
 void TBitmap::SetWidth(int width) { Resize(width, Height()); }
 
@@ -30,10 +17,10 @@ void TBitmap::SetHeight(int height) { Resize(Width(), height); }
 void TBitmap::Resize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  QImage resized = WhiteImage(width_, height_);
-  if (!image_.isNull() && !resized.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
+  TPixels resized(width_, height_);
+  const int keptWidth = std::min(resized.Width(), image_.Width());
+  for (int y = 0; y < std::min(resized.Height(), image_.Height()); ++y) {
+    std::copy_n(image_.Row(y), keptWidth, resized.Row(y));
   }
   image_ = std::move(resized);  // the canvas keeps pointing at image_
 }

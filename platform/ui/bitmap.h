@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QImage>
-
 #include "canvas.h"
+#include "pixels.h"
 
 namespace ui {
 
-// An off-screen 32-bit colour image with a canvas of its own; white when created or enlarged.
+// An off-screen colour picture with a canvas of its own; white when created or enlarged.
 class TBitmap {
  public:
   TBitmap();
@@ -22,14 +21,14 @@ class TBitmap {
 
   TCanvas& Canvas() { return canvas_; }
   const TCanvas& Canvas() const { return canvas_; }
-  const QImage& Image() const { return image_; }
+  const TPixels& Image() const { return image_; }
 
  private:
   void Resize(int width, int height);
 
-  int width_ = 0;  // kept apart: an image with one side 0 has no size at all
+  int width_ = 0;  // kept apart: a picture with one side 0 has no size at all
   int height_ = 0;
-  QImage image_;
+  TPixels image_;
   TCanvas canvas_;
 };
 

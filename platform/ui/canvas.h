@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <span>
 #include <string>
 
 #include "color.h"
 #include "font.h"
+#include "pixels.h"
 #include "rect.h"
 
 namespace ui {
@@ -32,15 +32,15 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// Drawing on a 32-bit image with a pen, a brush and a font that persist between calls.
+// Drawing on a picture with a pen, a brush and a font that persist between calls.
 //
-// Lines are rasterised here, not by QPainter: exactly one pixel wide (or a square of Width
+// Lines are rasterised here: exactly one pixel wide (or a square of Width
 // pixels per pixel of that line), end point left out, so that a not-xor line drawn twice
 // restores the picture. Everything outside the image is clipped.
 class TCanvas {
  public:
-  // Draws on `image`, which must outlive the canvas and keep the 32-bit RGB format.
-  explicit TCanvas(QImage& image);
+  // Draws on `pixels`, which must outlive the canvas.
+  explicit TCanvas(TPixels& pixels);
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -67,10 +67,11 @@ class TCanvas {
 
   // Copies `source` as it stands (its sourceRect) into destRect of this canvas.
   void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
-  // The same from a picture (of an image control).
-  void CopyRect(const TRect& destRect, const QImage& source, const TRect& sourceRect);
+  // The same from a picture (of an image control). Rectangles of different sizes stretch the
+  // source, each destination pixel taking the source pixel its centre falls on.
+  void CopyRect(const TRect& destRect, const TPixels& source, const TRect& sourceRect);
   // Paints the whole picture (of a bitmap, say) with its top-left corner at (x, y).
-  void Draw(int x, int y, const QImage& picture);
+  void Draw(int x, int y, const TPixels& picture);
 
   // Called after every change of the pixels (a surface uses it to schedule its repaint).
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
@@ -78,8 +79,10 @@ class TCanvas {
  private:
   void Changed() const;
   void StampLine(int x0, int y0, int x1, int y1);
+  void CopyUnscaled(const TRect& destRect, const TPixels& source, const TRect& sourceRect);
+  void CopyStretched(const TRect& destRect, const TPixels& source, const TRect& sourceRect);
 
-  QImage* image_;
+  TPixels* image_;
   TPoint penPos_;
   std::function<void()> onChange_;
 };

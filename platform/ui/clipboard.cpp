@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "qt/qt_pixels.h"
+
 namespace ui {
 
-void TClipboard::Assign(const TBitmap& bitmap) { QGuiApplication::clipboard()->setImage(bitmap.Image()); }
+void TClipboard::Assign(const TBitmap& bitmap) { QGuiApplication::clipboard()->setImage(ToQImage(bitmap.Image())); }
 
 TClipboard& Clipboard() {
   static TClipboard clipboard;

@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include "qt/qt_pixels.h"
+
 namespace ui {
 
 namespace {
@@ -62,7 +64,7 @@ TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& pa
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!QImageWriter(&buffer, "png").write(surface.Picture())) {
+  if (!QImageWriter(&buffer, "png").write(ToQImage(surface.Picture()))) {
     return {false, "Das Bild ließ sich nicht als PNG kodieren."};
   }
   return SaveBytes(png.constData(), png.size(), path);

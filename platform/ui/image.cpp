@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "accessibility.h"
+#include "qt/qt_pixels.h"
 
 namespace ui {
 
@@ -12,10 +13,12 @@ TImage::TImage(TControl* parent, int left, int top, int width, int height)
   SetAccessibleRole(*this, QAccessible::Graphic);
 }
 
-void TImage::SetPicture(const QImage& picture) {
-  picture_ = picture.convertToFormat(QImage::Format_RGB32);
+void TImage::SetPicture(const TPixels& picture) {
+  picture_ = picture;
   update();
 }
+
+void TImage::SetPicture(const QImage& picture) { SetPicture(ToPixels(picture)); }
 
 void TImage::SetVisible(bool visible) {
   visible_ = visible;
@@ -31,7 +34,7 @@ void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, WrappedImage(picture_));
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "control.h"
+#include "pixels.h"
 
 namespace ui {
 
@@ -16,8 +17,9 @@ class TImage : private QWidget, public TControl {
  public:
   TImage(TControl* parent, int left, int top, int width, int height);
 
+  void SetPicture(const TPixels& picture);
   void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  const TPixels& Picture() const { return picture_; }
 
   bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override;
@@ -27,7 +29,7 @@ class TImage : private QWidget, public TControl {
   void LieOnSurface();
   void paintEvent(QPaintEvent* event) override;
 
-  QImage picture_;
+  TPixels picture_;
   bool visible_ = true;
   bool liesOnSurface_ = false;
 };

@@ -3,15 +3,17 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "accessibility.h"
+#include "qt/qt_pixels.h"
 
 namespace ui {
 
 TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
     : QWidget(WidgetOf(parent)),
       TControl(*this, parent, TControlKind::Graphic),
-      picture_(width, height, QImage::Format_RGB32),
+      picture_(width, height),
       canvas_(picture_) {
   setGeometry(left, top, width, height);
   SetAccessibleRole(*this, QAccessible::Chart);
@@ -51,38 +53,46 @@ void TPaintBox::Refresh() {
 
 void TPaintBox::PaintBackground() {
   // The parent shows wherever the shape does not reach.
-  picture_.fill(ToPixel(parentColor_));
-  QPainter painter(&picture_);
+  std::fill_n(picture_.Data(), static_cast<std::size_t>(picture_.Width()) * picture_.Height(), ToPixel(parentColor_));
   if (hasBackground_) {
-    const QRect shape(background_.Bounds.Left - x(), background_.Bounds.Top - y(), background_.Bounds.Width(),
-                      background_.Bounds.Height());
-    painter.fillRect(shape, QColor::fromRgb(ToPixel(background_.BrushColor)));
+    const TRect shape{background_.Bounds.Left - x(), background_.Bounds.Top - y(),
+                      background_.Bounds.Right - x(), background_.Bounds.Bottom - y()};
+    FillRect(shape, background_.BrushColor);
     // The 1-pixel border along the shape's outermost rows and columns.
-    const QColor border = QColor::fromRgb(ToPixel(background_.PenColor));
-    painter.fillRect(QRect(shape.left(), shape.top(), shape.width(), 1), border);
-    painter.fillRect(QRect(shape.left(), shape.bottom(), shape.width(), 1), border);
-    painter.fillRect(QRect(shape.left(), shape.top(), 1, shape.height()), border);
-    painter.fillRect(QRect(shape.right(), shape.top(), 1, shape.height()), border);
+    FillRect({shape.Left, shape.Top, shape.Right, shape.Top + 1}, background_.PenColor);
+    FillRect({shape.Left, shape.Bottom - 1, shape.Right, shape.Bottom}, background_.PenColor);
+    FillRect({shape.Left, shape.Top, shape.Left + 1, shape.Bottom}, background_.PenColor);
+    FillRect({shape.Right - 1, shape.Top, shape.Right, shape.Bottom}, background_.PenColor);
   }
   for (const TImage* image : picturesOnTop_) {
     if (!image->Visible()) continue;
-    const QRect place = PlaceOf(*image);
-    painter.setClipRect(place);
-    painter.drawImage(place.topLeft(), image->Picture());
+    // Unscaled from its top-left corner, clipped to its control.
+    const TRect place = PlaceOf(*image);
+    const TPixels& picture = image->Picture();
+    const int width = std::min(place.Width(), picture.Width());
+    const int height = std::min(place.Height(), picture.Height());
+    canvas_.CopyRect({place.Left, place.Top, place.Left + width, place.Top + height}, picture, {0, 0, width, height});
   }
-  painter.end();
   update();
 }
 
-QRect TPaintBox::PlaceOf(const TImage& image) const {
-  return {image.Left() - Left(), image.Top() - Top(), image.Width(), image.Height()};
+void TPaintBox::FillRect(const TRect& rect, TColor color) {
+  const std::uint32_t pixel = ToPixel(color);
+  for (int y = std::max(0, rect.Top); y < std::min(picture_.Height(), rect.Bottom); ++y) {
+    for (int x = std::max(0, rect.Left); x < std::min(picture_.Width(), rect.Right); ++x) picture_.Row(y)[x] = pixel;
+  }
+}
+
+TRect TPaintBox::PlaceOf(const TImage& image) const {
+  return {image.Left() - Left(), image.Top() - Top(), image.Left() - Left() + image.Width(),
+          image.Top() - Top() + image.Height()};
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, WrappedImage(picture_));
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
@@ -90,7 +100,9 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   // While a button is held the surface has the mouse and hears every move, wherever it goes.
   const bool captured = event->buttons() != Qt::NoButton;
   for (const TImage* image : picturesOnTop_) {
-    if (!captured && image->Visible() && PlaceOf(*image).contains(point)) return;
+    const TRect place = PlaceOf(*image);
+    const bool inside = point.x() >= place.Left && point.x() < place.Right && point.y() >= place.Top && point.y() < place.Bottom;
+    if (!captured && image->Visible() && inside) return;
   }
   if (OnMouseMove) OnMouseMove(point.x(), point.y());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "control.h"
 #include "font.h"
 #include "image.h"
+#include "pixels.h"
 #include "popup_menu.h"
 #include "shape.h"
 
@@ -37,7 +37,7 @@ class TPaintBox : private QWidget, public TControl {
 
   TCanvas& Canvas() { return canvas_; }
   const TCanvas& Canvas() const { return canvas_; }
-  const QImage& Picture() const { return picture_; }
+  const TPixels& Picture() const { return picture_; }
 
   // Pointer moves over the surface, in its pixels; not over a visible picture lying on it,
   // unless a mouse button is held (then anywhere, also outside the surface).
@@ -52,10 +52,11 @@ class TPaintBox : private QWidget, public TControl {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void PaintBackground();
+  void FillRect(const TRect& rect, TColor color);
   // Where a picture lying on the surface stands, in the surface's pixels.
-  QRect PlaceOf(const TImage& image) const;
+  TRect PlaceOf(const TImage& image) const;
 
-  QImage picture_;
+  TPixels picture_;
   TCanvas canvas_;
   TShape background_;
   bool hasBackground_ = false;

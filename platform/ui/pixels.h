@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,8 @@ class TPixels {
   std::uint32_t At(int x, int y) const { return Row(y)[x]; }
   const std::uint32_t* Data() const { return data_.data(); }
   std::uint32_t* Data() { return data_.data(); }
+
+  void Fill(std::uint32_t pixel) { std::fill(data_.begin(), data_.end(), pixel); }
 
   friend bool operator==(const TPixels&, const TPixels&) = default;
 

@@ -344,8 +344,7 @@ TEST_F(InteractionTest, AClickQueuedDuringARenderingIsHandledInsideItAndThePictu
       EXPECT_EQ(ColorAt(form.OrbitalRenderImage->Image(), x, y), ui::RGB(grey, grey, grey)) << x << "," << y;
     }
   }
-  EXPECT_EQ(form.OrbitalViewImage->Image().copy(0, 0, 436, 31),
-            form.Image7->Picture().copy(0, 0, 436, 31).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(Cropped(form.OrbitalViewImage->Image(), 0, 0, 436, 31), Cropped(form.Image7->Picture(), 0, 0, 436, 31));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "platform/ui/qt/qt_pixels.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ class LayoutTest : public testing::Test {
 
 TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceTextAndStartState) {
   EXPECT_EQ(form.Caption(), "Velmorat");
-  EXPECT_EQ(form.Image6->Picture().size(), QSize(436, 31));  // more than the control shows
+  EXPECT_EQ(ui::ToQImage(form.Image6->Picture()).size(), QSize(436, 31));  // more than the control shows
   for (const Row& row : Layout(form)) {
     SCOPED_TRACE(row.name);
     if (row.kind == Kind::Shape) {
@@ -316,7 +317,7 @@ TEST_F(LayoutTest, InfoPageScrollsFromItsTopToTheLowerEdgeOfThePage) {
   // The page reaches 956 pixels below the top of the box's content (its top five rows lie above
   // it); the sunken border takes two pixels on each side of the 657-pixel box.
   EXPECT_EQ(form.ScrollBox1->VertScrollRange(), 956 - (657 - 4));
-  EXPECT_EQ(form.Image3->Picture().size(), QSize(800, 961));
+  EXPECT_EQ(ui::ToQImage(form.Image3->Picture()).size(), QSize(800, 961));
 }
 
 }  // namespace

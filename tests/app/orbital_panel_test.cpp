@@ -66,7 +66,7 @@ TEST_F(OrbitalPanelTest, DensityRenderingShowsThePanelAndReadsZoomAndSlider) {
 
 TEST_F(OrbitalPanelTest, CompositionReadsTheOverlayChoices) {
   RenderAndCompose();
-  const QImage& view = form.OrbitalViewImage->Image();
+  const ui::TPixels& view = form.OrbitalViewImage->Image();
   EXPECT_EQ(view, form.PaintBox1->Picture());
   // The radial heading's frame line and the info line below it; axis 1 with "0,1nm" at zoom 1.
   EXPECT_EQ(ColorAt(view, 100, 0), ui::clBlack);
@@ -82,8 +82,8 @@ TEST_F(OrbitalPanelTest, CompositionReadsTheOverlayChoices) {
 
 TEST_F(OrbitalPanelTest, ClearRedrawAndClipboardUseTheComposedView) {
   RenderAndCompose();
-  const QImage composed = form.OrbitalViewImage->Image();
-  const QImage rendering = form.OrbitalRenderImage->Image();
+  const ui::TPixels composed = form.OrbitalViewImage->Image();
+  const ui::TPixels rendering = form.OrbitalRenderImage->Image();
   form.Button4->Click();  // "Löschen"
   EXPECT_EQ(ColorAt(form.PaintBox1->Picture(), 320, 320), ui::clWhite);
   EXPECT_EQ(form.OrbitalViewImage->Image(), composed);
@@ -91,7 +91,7 @@ TEST_F(OrbitalPanelTest, ClearRedrawAndClipboardUseTheComposedView) {
   form.Button18->Click();  // "neu zeichnen", also while disabled
   EXPECT_EQ(form.PaintBox1->Picture(), composed);
   form.Button17->Click();  // "clipboard"
-  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  const ui::TPixels copied = ui::ToPixels(QGuiApplication::clipboard()->image());
   EXPECT_EQ(copied, composed);
   for (int i = 0; i < 640; ++i) {
     EXPECT_EQ(ColorAt(copied, i, 639), ui::clBlack);

@@ -46,8 +46,8 @@ QAction* EntryOf(const QMenu& menu, const std::string& caption) {
   return nullptr;
 }
 
-QImage ClipboardImage() {
-  return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+ui::TPixels ClipboardImage() {
+  return ui::ToPixels(QGuiApplication::clipboard()->image());
 }
 
 // One of the three pictures: how to bring it into view, its surface, a control of its panel that
@@ -146,12 +146,12 @@ TEST(PictureMenusTest, CopyPutsWhatTheClipboardButtonPuts) {
     SCOPED_TRACE(p.name);
     WindowDriver w;
     p.show(w);
-    const QImage stored = (w.form.*p.image)->Image();
+    const ui::TPixels stored = (w.form.*p.image)->Image();
     (w.form.*p.surface)->Refresh();  // the copy is the stored picture, not what the surface shows
 
     QGuiApplication::clipboard()->setImage(WhiteImage(3, 3));
     w.Click(*(w.form.*p.clipboardButton));
-    const QImage byButton = ClipboardImage();
+    const ui::TPixels byButton = ClipboardImage();
     QGuiApplication::clipboard()->setImage(WhiteImage(3, 3));
     ChooseFromMenu(w, *(w.form.*p.surface), "Bild kopieren");
     EXPECT_EQ(ClipboardImage(), byButton);
@@ -168,8 +168,8 @@ TEST(PictureMenusTest, SavePictureWritesTheSurfacesPictureAsPng) {
     ScopedDialogs dialogs;
     dialogs.answers = {folder / "Laborbericht"};  // typed without extension
     ui::TPaintBox& surface = *(w.form.*p.surface);
-    const QImage picture = surface.Picture();
-    const QImage stored = (w.form.*p.image)->Image();
+    const ui::TPixels picture = surface.Picture();
+    const ui::TPixels stored = (w.form.*p.image)->Image();
     const std::string shown = w.form.Edit1->Text();
     w.TakeWork();
 
@@ -180,8 +180,8 @@ TEST(PictureMenusTest, SavePictureWritesTheSurfacesPictureAsPng) {
     EXPECT_EQ(dialogs.asked[0].Filter, "PNG-Bild (*.png)");
     EXPECT_TRUE(dialogs.messages.empty());
     const QImage written = QImage(QString::fromStdString(folder / "Laborbericht.png"));
-    EXPECT_EQ(written.size(), picture.size());
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(written.size(), ui::ToQImage(picture).size());
+    EXPECT_EQ(ui::ToPixels(written), picture);
     // Nothing else changes.
     EXPECT_EQ(surface.Picture(), picture);
     EXPECT_EQ((w.form.*p.image)->Image(), stored);
@@ -340,8 +340,8 @@ TEST(PictureMenusTest, FailedOrCancelledSaveKeepsFilesAndWindow) {
   };
   WindowDriver w;
   ShowWave(w);
-  const QImage picture = w.form.PaintBox2->Picture();
-  const QImage stored = w.form.WaveImage->Image();
+  const ui::TPixels picture = w.form.PaintBox2->Picture();
+  const ui::TPixels stored = w.form.WaveImage->Image();
   const std::string energy = w.form.Edit1->Text();
   w.TakeWork();
   for (const FailureCase& c : cases) {

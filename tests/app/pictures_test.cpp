@@ -1,6 +1,7 @@
 // The window's pictures as compiled in: sizes and formats, colours, where the ink lies, the
 // equation's boxes and arrows, the icon, and the info page with its white stand-in.
 #include "app/pictures.h"
+#include "platform/ui/qt/qt_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -233,7 +234,7 @@ TEST(PicturesTest, EquationLiesOnTheEnergyPanelBehindItsBoxes) {
   EXPECT_EQ(form.Image5->Parent(), form.Panel3);
   EXPECT_EQ(QRect(form.Image5->Left(), form.Image5->Top(), form.Image5->Width(), form.Image5->Height()),
             QRect(19, 8, 572, 121));
-  EXPECT_EQ(form.Image5->Picture(), EquationPicture().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(form.Image5->Picture(), ui::ToPixels(EquationPicture()));
   // Children are listed back to front.
   const QObjectList& children = form.Panel3->Widget().children();
   EXPECT_LT(children.indexOf(&form.Image5->Widget()), children.indexOf(&form.Panel11->Widget()));

@@ -12,8 +12,8 @@
 
 namespace {
 
-QImage ClipboardImage() {
-  return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+ui::TPixels ClipboardImage() {
+  return ui::ToPixels(QGuiApplication::clipboard()->image());
 }
 
 class WindowTest : public testing::Test {
@@ -37,11 +37,11 @@ TEST_F(WindowTest, StartsWithTheStoredControlStates) {
   EXPECT_FALSE(form.Image2->Visible());
   EXPECT_FALSE(form.Image4->Visible());
   for (ui::TBitmap* image : {form.WaveImage.get(), form.DistributionImage.get()}) {
-    EXPECT_EQ(image->Image().size(), QSize(840, 310));
+    EXPECT_EQ(ui::ToQImage(image->Image()).size(), QSize(840, 310));
     EXPECT_TRUE(InkOf(image->Image()).empty());
   }
   for (ui::TBitmap* image : {form.OrbitalViewImage.get(), form.OrbitalRenderImage.get()}) {
-    EXPECT_EQ(image->Image().size(), QSize(640, 640));
+    EXPECT_EQ(ui::ToQImage(image->Image()).size(), QSize(640, 640));
   }
   EXPECT_EQ(form.State().ZoomFactor, 1.0);
   EXPECT_GT(form.State().TwoMOverHbarSq, 0);
@@ -61,7 +61,7 @@ TEST_F(WindowTest, SolverRunReadsTheControlsAndShowsTheEnergy) {
 
 TEST_F(WindowTest, WaveButtonsRedrawAndCopyTheStoredPlot) {
   form.SolveRadialEquation();
-  const QImage stored = form.WaveImage->Image();
+  const ui::TPixels stored = form.WaveImage->Image();
   form.PaintBox2->Refresh();
   form.Button14->Click();
   EXPECT_EQ(ClipboardImage(), stored);
@@ -76,7 +76,7 @@ TEST_F(WindowTest, DistributionButtonsRedrawAndCopyTheStoredPlot) {
   form.Panel9->SetVisible(true);
   form.PlotDensityDistribution();
   EXPECT_EQ(form.State().DensityNorm, 4250);
-  const QImage stored = form.DistributionImage->Image();
+  const ui::TPixels stored = form.DistributionImage->Image();
   EXPECT_FALSE(PixelsOf(stored, ui::clGreen).empty());
   form.PaintBox3->Refresh();
   form.Button16->Click();

@@ -183,7 +183,7 @@ TEST(OrbitalAxesTest, CrossingsAndTheCentreAreInvertedTwiceOnAnyRendering) {
   FillRendering(*view, ui::RGB(100, 100, 100));
   DrawOrbitalAxis1(view->Canvas(), 10, kNm, false);
   DrawOrbitalAxis2(view->Canvas(), 10, kNm);
-  const QImage& picture = view->Image();
+  const ui::TPixels& picture = view->Image();
   EXPECT_EQ(ColorAt(picture, 320, 320), ui::RGB(100, 100, 100));  // on both axis lines
   EXPECT_EQ(ColorAt(picture, 328, 320), ui::RGB(100, 100, 100));  // tick across axis 1
   EXPECT_EQ(ColorAt(picture, 320, 312), ui::RGB(100, 100, 100));  // tick across axis 2

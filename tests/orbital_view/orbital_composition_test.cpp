@@ -22,7 +22,7 @@ class CompositionTest : public testing::Test {
     surfaces.OrbitalRenderImage.Canvas().SetPixel(320, 320, ui::clBlack);
   }
 
-  const QImage& Compose(const OrbitalOverlays& overlays) {
+  const ui::TPixels& Compose(const OrbitalOverlays& overlays) {
     ComposeOrbitalView(state, overlays, surfaces.headings, surfaces.view);
     return surfaces.Picture();
   }
@@ -42,8 +42,8 @@ OrbitalOverlays Overlays(bool axis1, bool axis2, bool infoText,
 }
 
 TEST_F(CompositionTest, TheRenderingInABlackFrameIsKeptInTheViewImage) {
-  const QImage before = surfaces.OrbitalRenderImage.Image();
-  const QImage& view = Compose(Overlays(false, false, false));
+  const ui::TPixels before = surfaces.OrbitalRenderImage.Image();
+  const ui::TPixels& view = Compose(Overlays(false, false, false));
   for (int i = 0; i < 640; ++i) {
     for (const auto& [x, y] : {std::pair{i, 0}, {i, 639}, {0, i}, {639, i}}) {
       ASSERT_EQ(ColorAt(view, x, y), ui::clBlack) << x << "," << y;
@@ -59,8 +59,8 @@ TEST_F(CompositionTest, TheRenderingInABlackFrameIsKeptInTheViewImage) {
 }
 
 TEST_F(CompositionTest, SwitchingAnOverlayOrTheUnitAndBackGivesTheSameView) {
-  const QImage before = surfaces.OrbitalRenderImage.Image();
-  const QImage all = Compose(Overlays(true, true, true));
+  const ui::TPixels before = surfaces.OrbitalRenderImage.Image();
+  const ui::TPixels all = Compose(Overlays(true, true, true));
   const OrbitalOverlays variants[] = {Overlays(false, true, true), Overlays(true, false, true),
                                       Overlays(true, true, false), Overlays(true, true, true, {false, true})};
   for (const OrbitalOverlays& variant : variants) {
@@ -72,14 +72,14 @@ TEST_F(CompositionTest, SwitchingAnOverlayOrTheUnitAndBackGivesTheSameView) {
 }
 
 TEST_F(CompositionTest, BothAxesLeaveTheCentreAsRendered) {
-  const QImage& view = Compose(Overlays(true, true, false));
+  const ui::TPixels& view = Compose(Overlays(true, true, false));
   EXPECT_EQ(ColorAt(view, 320, 320), ui::clBlack);
   EXPECT_EQ(ColorAt(view, 321, 320), ui::RGB(135, 135, 135));
   EXPECT_EQ(ColorAt(view, 320, 319), ui::RGB(135, 135, 135));
 }
 
 TEST_F(CompositionTest, TheHeadingCoversTheTopOfAxis2AndTheInfoLineStandsBelowIt) {
-  const QImage& view = Compose(Overlays(false, true, true));
+  const ui::TPixels& view = Compose(Overlays(false, true, true));
   for (int y = 1; y <= 30; ++y) EXPECT_EQ(ColorAt(view, 320, y), kDensityHeading) << y;
   EXPECT_EQ(ColorAt(view, 320, 100), ui::RGB(135, 135, 135));
   // The info line's white box starts at (1, 31), just below the heading.

@@ -18,7 +18,7 @@ ZoomButtons ZoomButton(int index) {
 }
 
 // Every pixel of the surface: the grey where the rendering paints, else the cleared surface.
-void ExpectPainted(const QImage& surface, const GreyPicture& greys) {
+void ExpectPainted(const ui::TPixels& surface, const GreyPicture& greys) {
   for (int y = 0; y < 640; ++y) {
     for (int x = 0; x < 640; ++x) {
       const std::uint8_t g = greys.At(x, y);
@@ -87,7 +87,7 @@ TEST(OrbitalRenderingTest, PaintGreysPaintsEveryRunOfARowAndLeavesTheGapsAlone) 
   for (int x : {3, 4, 5, 9, 638, 639}) picture.At(x, 7) = static_cast<std::uint8_t>(x % 250 + 1);
   picture.At(0, 8) = 200;
   PaintGreys(canvasImage.Canvas(), picture);
-  const QImage& image = canvasImage.Image();
+  const ui::TPixels& image = canvasImage.Image();
   for (int y = 0; y < kOrbitalSize; ++y) {
     for (int x = 0; x < kOrbitalSize; ++x) {
       const std::uint8_t g = picture.At(x, y);

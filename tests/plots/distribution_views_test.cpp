@@ -55,7 +55,7 @@ TEST(RadialDistributionTest, TheMaximumStandsAtRow80WhateverTheMagnitude) {
     ASSERT_LE(maxColumn, state->LastColumn) << c.name;
     DistributionSurfaces surfaces;
     PlotRadialDistribution(*state, {true, false}, surfaces.view);
-    const QImage& picture = surfaces.PaintBox3->Picture();
+    const ui::TPixels& picture = surfaces.PaintBox3->Picture();
     if (maxColumn >= 1 && maxColumn <= 840) {
       EXPECT_EQ(ColorAt(picture, maxColumn - 1, 80), ui::clRed) << c.name;
     }
@@ -130,7 +130,7 @@ TEST(DensityDistributionTest, TallCurvesAreClippedAndCrossTheHeading) {
   auto state = Solved({5, 0, 0, 0}, 0);
   DistributionSurfaces surfaces;
   PlotDensityDistribution(*state, 5, {true, false}, surfaces.view);
-  const QImage& picture = surfaces.PaintBox3->Picture();
+  const ui::TPixels& picture = surfaces.PaintBox3->Picture();
   EXPECT_EQ(TopRow(PixelsOf(picture, ui::clGreen)), 0);
   EXPECT_EQ(ColorAt(picture, 300, 20), ui::RGB(200, 255, 200));  // the heading where no curve runs
   EXPECT_EQ(surfaces.DistributionImage.Image(), picture);
@@ -155,7 +155,7 @@ TEST(DistributionViewsTest, RedrawAfterRefreshRestoresTheStoredPlotExactly) {
   auto state = Solved({34, 1, 47, 0}, 0);
   DistributionSurfaces surfaces;
   PlotRadialDistribution(*state, {false, true}, surfaces.view);
-  const QImage stored = surfaces.DistributionImage.Image();
+  const ui::TPixels stored = surfaces.DistributionImage.Image();
   surfaces.PaintBox3->Refresh();
   ASSERT_NE(surfaces.PaintBox3->Picture(), stored);
   surfaces.PaintBox3->Canvas().Draw(0, 0, surfaces.DistributionImage.Image());

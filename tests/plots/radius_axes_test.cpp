@@ -50,13 +50,13 @@ std::vector<AxisCase> AxisCases() {
 }
 
 // A label as TextOut draws it alone on white: the picture its box must show on the axis.
-QImage TextBox(const std::string& text) {
+ui::TPixels TextBox(const std::string& text) {
   ui::TBitmap alone(200, 40);
   ui::TCanvas& canvas = alone.Canvas();
   canvas.Font = SurfaceFont();
   canvas.Font.SetSize(12);
   canvas.TextOut(0, 0, text);
-  return alone.Image().copy(0, 0, canvas.TextWidth(text), canvas.TextHeight(text));
+  return Cropped(alone.Image(), 0, 0, canvas.TextWidth(text), canvas.TextHeight(text));
 }
 
 class RadiusAxisTest : public testing::Test {
@@ -64,7 +64,7 @@ class RadiusAxisTest : public testing::Test {
   ScopedDecimalSeparator comma{','};
 
   // An axis on a white plot whose canvas has the surface's state after Refresh.
-  static QImage DrawAxis(const AxisCase& axis, ui::TBitmap& plot) {
+  static ui::TPixels DrawAxis(const AxisCase& axis, ui::TBitmap& plot) {
     plot.Canvas().Font = SurfaceFont();
     plot.Canvas().Brush.Color = ui::RGB(64, 64, 64);
     plot.Canvas().Pen = {ui::clRed, 2, ui::TPenMode::pmCopy};
@@ -76,7 +76,7 @@ class RadiusAxisTest : public testing::Test {
 TEST_F(RadiusAxisTest, LinesAndTicksStandInTheirColumns) {
   for (const AxisCase& axis : AxisCases()) {
     ui::TBitmap plot(840, 310);
-    const QImage picture = DrawAxis(axis, plot);
+    const ui::TPixels picture = DrawAxis(axis, plot);
     const int y = axis.row;
     for (int x = 0; x < 840; ++x)
       ASSERT_EQ(ColorAt(picture, x, y), ui::clBlack) << axis.name << " axis " << x;
@@ -98,15 +98,15 @@ TEST_F(RadiusAxisTest, LinesAndTicksStandInTheirColumns) {
 TEST_F(RadiusAxisTest, LabelsAndCaptionStandOnOpaqueBoxesAtTheirPlaces) {
   for (const AxisCase& axis : AxisCases()) {
     ui::TBitmap plot(840, 310);
-    const QImage picture = DrawAxis(axis, plot);
+    const ui::TPixels picture = DrawAxis(axis, plot);
     // Equal to the text drawn alone: the opaque box also covers the tick ends beneath it.
     for (const Label& label : axis.labels) {
-      const QImage box = TextBox(label.text);
-      EXPECT_EQ(picture.copy(label.x, axis.row + 4, box.width(), box.height()), box)
+      const ui::TPixels box = TextBox(label.text);
+      EXPECT_EQ(Cropped(picture, label.x, axis.row + 4, box.Width(), box.Height()), box)
           << axis.name << " label " << label.text;
     }
-    const QImage caption = TextBox(axis.caption);
-    EXPECT_EQ(picture.copy(760, axis.row - 25, caption.width(), caption.height()), caption) << axis.name;
+    const ui::TPixels caption = TextBox(axis.caption);
+    EXPECT_EQ(Cropped(picture, 760, axis.row - 25, caption.Width(), caption.Height()), caption) << axis.name;
   }
 }
 
@@ -135,9 +135,9 @@ TEST_F(RadiusAxisTest, DependsOnNothingButTheRoutine) {
 TEST_F(RadiusAxisTest, NanometreLabelsUseTheLocaleSeparator) {
   const ScopedDecimalSeparator point('.');
   ui::TBitmap plot(840, 310);
-  const QImage picture = DrawAxis(AxisCases()[0], plot);
-  const QImage box = TextBox("3.0");
-  EXPECT_EQ(picture.copy(738, 204, box.width(), box.height()), box);
+  const ui::TPixels picture = DrawAxis(AxisCases()[0], plot);
+  const ui::TPixels box = TextBox("3.0");
+  EXPECT_EQ(Cropped(picture, 738, 204, box.Width(), box.Height()), box);
   EXPECT_NE(box, TextBox("3,0"));
 }
 

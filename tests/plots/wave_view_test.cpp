@@ -19,7 +19,7 @@ WaveRunSettings Settings(int l, solver::RadiusUnitChoice unit = {true, false}) {
   return settings;
 }
 
-PixelSet BlueOf(const QImage& picture) { return PixelsOf(picture, ui::clBlue); }
+PixelSet BlueOf(const ui::TPixels& picture) { return PixelsOf(picture, ui::clBlue); }
 
 TEST(WaveViewTest, DefaultRunDrawsTheKnownCurve) {
   WaveSurfaces surfaces;
@@ -54,7 +54,7 @@ TEST(WaveViewTest, LeftEdgeIsBlueAboveTheAxisForLAboveZero) {
     WaveSurfaces surfaces;
     auto state = FreshState();
     SolveRadialEquation(*state, Settings(l), surfaces.view);
-    const QImage& picture = surfaces.PaintBox2->Picture();
+    const ui::TPixels& picture = surfaces.PaintBox2->Picture();
     for (int y = 0; y < 200; ++y) {
       ASSERT_EQ(ColorAt(picture, 0, y), l == 0 ? ui::clBlack : ui::clBlue) << "l=" << l << " row " << y;
     }
@@ -100,7 +100,7 @@ TEST(WaveViewTest, RedrawingTheStoredPictureRestoresTheErasedPlot) {
   WaveSurfaces surfaces;
   auto state = FreshState();
   SolveRadialEquation(*state, Settings(2), surfaces.view);
-  const QImage stored = surfaces.WaveImage.Image();
+  const ui::TPixels stored = surfaces.WaveImage.Image();
   surfaces.PaintBox2->Refresh();
   ASSERT_NE(surfaces.PaintBox2->Picture(), stored);
   surfaces.PaintBox2->Canvas().Draw(0, 0, surfaces.WaveImage.Image());

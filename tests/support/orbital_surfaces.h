@@ -17,15 +17,15 @@ struct OrbitalSurfaces {
   ui::TPaintBox* PaintBox1 = orbital::NewOrbitalSurface(panel, SurfaceFont());
   ui::TBitmap OrbitalRenderImage{orbital::kOrbitalSize, orbital::kOrbitalSize};
   ui::TBitmap OrbitalViewImage{orbital::kOrbitalSize, orbital::kOrbitalSize};
-  QImage densityHeading =
+  ui::TPixels densityHeading =
       FlatPicture(orbital::kOrbitalHeadingWidth, orbital::kOrbitalHeadingHeight, kDensityHeading);
-  QImage radialHeading =
+  ui::TPixels radialHeading =
       FlatPicture(orbital::kOrbitalHeadingWidth, orbital::kOrbitalHeadingHeight, kRadialHeading);
   orbital::OrbitalHeadings headings{densityHeading, radialHeading};
   orbital::OrbitalRenderView rendering{*PaintBox1, OrbitalRenderImage};
   orbital::OrbitalView view{*PaintBox1, OrbitalRenderImage, OrbitalViewImage};
 
-  const QImage& Picture() const { return PaintBox1->Picture(); }
+  const ui::TPixels& Picture() const { return PaintBox1->Picture(); }
 };
 
 // A rendering of one colour, to compose over.

@@ -16,10 +16,8 @@ inline constexpr ui::TColor kPanelColor = ui::RGB(64, 64, 64);
 inline ui::TFont SurfaceFont() { return {"MS Sans Serif", -13, true, ui::clBlack}; }
 
 // A one-coloured picture standing in for a heading.
-inline QImage FlatPicture(int width, int height, ui::TColor colour) {
-  QImage picture(width, height, QImage::Format_RGB32);
-  picture.fill(ui::ToPixel(colour));
-  return picture;
+inline ui::TPixels FlatPicture(int width, int height, ui::TColor colour) {
+  return ui::TPixels(width, height, ui::ToPixel(colour));
 }
 
 // The wave-function surface with a heading picture at (64, 8) and its image.

@@ -9,6 +9,7 @@
 
 #include "files.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/qt/qt_pixels.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(FileSaveTest, WritesThePictureAsPngPixelForPixelOverAnExistingFile) {
   ASSERT_TRUE(result.Written) << result.Reason;
   const QImage read = Decoded(path);
   EXPECT_EQ(read.size(), QSize(840, 310));
-  EXPECT_EQ(read, drawn.surface->Picture());
+  EXPECT_EQ(ui::ToPixels(read), drawn.surface->Picture());
   EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>{"Wellenfunktion.png"});
 }
 

@@ -1,5 +1,5 @@
-// The text strike against Qt's own text drawing: every face of the strike draws, pixel for pixel,
-// what the desktop's canvas draws, box and width included.
+// The text strike against the desktop canvas's text, drawn by Qt: every face of the strike draws,
+// pixel for pixel, what the desktop draws, box and width included.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,18 +13,10 @@
 namespace {
 
 // The same start picture for both: a pattern, so that the box and every blend are seen.
-QImage Patterned(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
+ui::TPixels Patterned(int width, int height) {
+  ui::TPixels pixels(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, ((x + y) * 5) & 0xFF));
-  }
-  return image;
-}
-
-ui::TPixels PixelsOf(const QImage& image) {
-  ui::TPixels pixels(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = image.pixel(x, y);
+    for (int x = 0; x < width; ++x) pixels.Row(y)[x] = qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, ((x + y) * 5) & 0xFF);
   }
   return pixels;
 }
@@ -73,21 +65,21 @@ TEST(GlyphStrikeTest, DrawsWhatTheCanvasDrawsInEveryFace) {
       for (const std::string& line : lines) {
         // Whole pixels, every quarter of a pixel through the kerning, and both edges clipped.
         for (const int x : {0, 3, -5, 180}) {
-          QImage expected = Patterned(220, 40);
+          ui::TPixels expected = Patterned(220, 40);
           ui::TCanvas canvas(expected);
           canvas.Font = font;
           canvas.Font.Color = colours.text;
           canvas.Brush.Color = colours.box;
           canvas.TextOut(x, 7, line);
 
-          ui::TPixels drawn = PixelsOf(Patterned(220, 40));
+          ui::TPixels drawn = Patterned(220, 40);
           ui::DrawStrikeText(drawn, x, 7, face, line, colours.text, colours.box);
-          ASSERT_TRUE(drawn == PixelsOf(expected)) << FirstDifference(drawn, PixelsOf(expected)) << "; " << face.Height << (face.Bold ? " bold" : "") << " at " << x << ": '" << line << "'";
+          ASSERT_TRUE(drawn == expected) << FirstDifference(drawn, expected) << "; " << face.Height << (face.Bold ? " bold" : "") << " at " << x << ": '" << line << "'";
           ASSERT_EQ(ui::StrikeTextWidth(face, line), canvas.TextWidth(line)) << line;
         }
       }
     }
-    QImage any(1, 1, QImage::Format_RGB32);
+    ui::TPixels any(1, 1);
     ui::TCanvas canvas(any);
     canvas.Font = font;
     EXPECT_EQ(face.LineHeight, canvas.TextHeight(" r in nm")) << face.Height;

@@ -26,7 +26,7 @@ class LineTest : public testing::Test {
     canvas.LineTo(x1, y1);
     return PixelsOf(image, ui::clBlack);
   }
-  QImage image = WhiteImage(20, 20);
+  ui::TPixels image = WhitePixels(20, 20);
   TCanvas canvas{image};
 };
 
@@ -44,7 +44,7 @@ TEST_F(LineTest, PaintsOnePixelPerMajorStepWithoutTheEndPoint) {
       {"zero length", 7, 7, 7, 7, {}},
   };
   for (const LineCase& c : cases) {
-    image.fill(Qt::white);
+    image.Fill(0xFFFFFFFFu);
     EXPECT_EQ(Draw(c.x0, c.y0, c.x1, c.y1), c.expected) << c.name;
     EXPECT_EQ(canvas.PenPos(), (ui::TPoint{c.x1, c.y1})) << c.name;
   }
@@ -66,13 +66,13 @@ TEST_F(LineTest, PolylineJoinsWithoutGapsOrDoublePixels) {
 
 TEST_F(LineTest, ClippingKeepsExactlyThePixelsInsideTheImage) {
   // The same lines on an image large enough to hold them whole, shifted by (100, 100).
-  QImage large = WhiteImage(260, 260);
+  ui::TPixels large = WhitePixels(260, 260);
   TCanvas whole(large);
   const std::vector<std::array<int, 4>> lines = {
       {-100, -37, 119, 60}, {15, -90, 3, 150}, {-5, 10, 40, 12}, {19, 19, 25, 90}, {-60, -60, -1, -1}};
   for (const auto& [x0, y0, x1, y1] : lines) {
-    image.fill(Qt::white);
-    large.fill(Qt::white);
+    image.Fill(0xFFFFFFFFu);
+    large.Fill(0xFFFFFFFFu);
     Draw(x0, y0, x1, y1);
     whole.MoveTo(x0 + 100, y0 + 100);
     whole.LineTo(x1 + 100, y1 + 100);
@@ -89,7 +89,7 @@ TEST_F(LineTest, FarAwayEndPointsAreClippedWithoutWalkingTheLine) {
   const PixelSet painted = Draw(1, -543, 0, 2'000'000'000);
   EXPECT_EQ(painted.size(), 20u);
   for (const auto& [x, y] : painted) EXPECT_EQ(x, 1) << y;
-  image.fill(Qt::white);
+  image.Fill(0xFFFFFFFFu);
   EXPECT_TRUE(Draw(-2'000'000'000, -2'000'000'000, 2'000'000'000, -2'000'000'000).empty());
 }
 
@@ -98,9 +98,9 @@ TEST_F(LineTest, NotXorInvertsUnderABlackPenAndTwiceRestoresThePicture) {
   std::uniform_int_distribution<int> coordinate(-10, 30);
   std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
   for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 20; ++x) image.setPixel(x, y, ui::ToPixel(colour(random)));
+    for (int x = 0; x < 20; ++x) image.Row(y)[x] = ui::ToPixel(colour(random));
   }
-  const QImage original = image.copy();
+  const ui::TPixels original = image;
   canvas.Pen.Mode = TPenMode::pmNotXor;
   for (int width : {1, 2, 3}) {
     canvas.Pen.Width = width;
@@ -110,7 +110,7 @@ TEST_F(LineTest, NotXorInvertsUnderABlackPenAndTwiceRestoresThePicture) {
       canvas.MoveTo(x0, y0);
       canvas.LineTo(x1, y1);
       if (width == 1 && (x0 != x1 || y0 != y1) && x0 >= 0 && x0 < 20 && y0 >= 0 && y0 < 20) {
-        EXPECT_EQ(image.pixel(x0, y0) & 0xFFFFFF, ~original.pixel(x0, y0) & 0xFFFFFF);
+        EXPECT_EQ(image.At(x0, y0) & 0xFFFFFF, ~original.At(x0, y0) & 0xFFFFFF);
       }
       canvas.MoveTo(x0, y0);
       canvas.LineTo(x1, y1);
@@ -120,7 +120,7 @@ TEST_F(LineTest, NotXorInvertsUnderABlackPenAndTwiceRestoresThePicture) {
 }
 
 TEST_F(LineTest, NotXorWithAColouredPenIsNotOfXor) {
-  image.setPixel(3, 3, ui::ToPixel(ui::RGB(0x12, 0x34, 0x56)));
+  image.Row(3)[3] = ui::ToPixel(ui::RGB(0x12, 0x34, 0x56));
   canvas.Pen.Mode = TPenMode::pmNotXor;
   canvas.Pen.Color = ui::RGB(0xF0, 0x0F, 0xFF);
   canvas.MoveTo(3, 3);
@@ -131,12 +131,12 @@ TEST_F(LineTest, NotXorWithAColouredPenIsNotOfXor) {
 TEST_F(LineTest, WidthTwoPaintsTheSquareLeftOfAndAboveEachPixel) {
   canvas.Pen.Width = 2;
   EXPECT_EQ(Draw(5, 5, 6, 5), (PixelSet{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
-  image.fill(Qt::white);
+  image.Fill(0xFFFFFFFFu);
   PixelSet band;
   for (int x = 1; x <= 5; ++x) band.insert({{x, 9}, {x, 10}});
   EXPECT_EQ(Draw(2, 10, 6, 10), band);
   // Clipped at the top-left corner: only the parts of the squares inside remain.
-  image.fill(Qt::white);
+  image.Fill(0xFFFFFFFFu);
   EXPECT_EQ(Draw(0, 0, 0, 2), (PixelSet{{0, 0}, {0, 1}}));
 }
 

@@ -17,6 +17,8 @@ QImage Heading(int width, int height) {
   return picture;
 }
 
+void Paint(ui::TPixels& picture, int x, int y, std::uint32_t pixel) { picture.Row(y)[x] = pixel; }
+
 // A 40×30 surface at (10, 5) on a 40×30 shape at (10, 5) with a green border, and a 6×4
 // heading at (20, 8) lying on it.
 class PaintBoxTest : public testing::Test {
@@ -29,22 +31,22 @@ class PaintBoxTest : public testing::Test {
     surface->AddPictureOnTop(*heading);
   }
 
-  QImage Background() const {
-    QImage expected = WhiteImage(40, 30);
+  ui::TPixels Background() const {
+    ui::TPixels expected = WhitePixels(40, 30);
     for (int x = 0; x < 40; ++x) {
-      expected.setPixel(x, 0, ui::ToPixel(ui::clGreen));
-      expected.setPixel(x, 29, ui::ToPixel(ui::clGreen));
+      Paint(expected, x, 0, ui::ToPixel(ui::clGreen));
+      Paint(expected, x, 29, ui::ToPixel(ui::clGreen));
     }
     for (int y = 0; y < 30; ++y) {
-      expected.setPixel(0, y, ui::ToPixel(ui::clGreen));
-      expected.setPixel(39, y, ui::ToPixel(ui::clGreen));
+      Paint(expected, 0, y, ui::ToPixel(ui::clGreen));
+      Paint(expected, 39, y, ui::ToPixel(ui::clGreen));
     }
     return expected;
   }
 
-  QImage WithHeading(QImage picture) const {
+  ui::TPixels WithHeading(ui::TPixels picture) const {
     for (int y = 3; y < 7; ++y) {
-      for (int x = 10; x < 16; ++x) picture.setPixel(x, y, ui::ToPixel(ui::clRed));
+      for (int x = 10; x < 16; ++x) Paint(picture, x, y, ui::ToPixel(ui::clRed));
     }
     return picture;
   }
@@ -92,11 +94,11 @@ TEST_F(PaintBoxTest, RefreshResetsFontAndBrushButKeepsThePen) {
 
 TEST_F(PaintBoxTest, KeepsItsPictureWhenRepainted) {
   surface->Canvas().SetPixel(5, 20, ui::clBlue);
-  const QImage before = surface->Picture();
+  const ui::TPixels before = surface->Picture();
   parent.Widget().resize(100, 100);
   surface->Widget().repaint();
   EXPECT_EQ(surface->Picture(), before);
-  EXPECT_EQ(surface->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+  EXPECT_EQ(ui::ToPixels(surface->Widget().grab().toImage()), before);
 }
 
 TEST_F(PaintBoxTest, ReportsMouseMovesExceptOverAVisibleHeading) {

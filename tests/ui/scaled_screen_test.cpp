@@ -27,8 +27,8 @@ TEST(ScaledScreenTest, AOnePixelLineIsTwoSharpPixelsWide) {
   surface->Canvas().MoveTo(0, 20);
   surface->Canvas().LineTo(60, 20);
   auto* image = new ui::TImage(&form, 100, 10, 60, 40);
-  QImage picture = WhiteImage(60, 40);
-  for (int x = 0; x < 60; ++x) picture.setPixel(x, 7, 0xFF000000u);
+  ui::TPixels picture = WhitePixels(60, 40);
+  for (int x = 0; x < 60; ++x) picture.Row(7)[x] = 0xFF000000u;
   image->SetPicture(picture);
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window().windowHandle()));

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "pixels.h"
 #include "platform/ui/bitmap.h"
@@ -27,8 +28,8 @@ TEST(FontTest, SizeInPointsAndHeightInPixelsAt96Dpi) {
 }
 
 TEST(TextOutTest, DrawsInkOnlyInsideAnOpaqueBoxOfTheBrushColour) {
-  QImage image = WhiteImage(200, 60);
-  image.fill(ui::ToPixel(ui::clBlue));
+  ui::TPixels image = WhitePixels(200, 60);
+  image.Fill(ui::ToPixel(ui::clBlue));
   ui::TCanvas canvas(image);
   canvas.Font.Bold = true;
   canvas.Font.SetSize(12);
@@ -72,13 +73,66 @@ TEST(CopyTest, CopyRectAndDrawCopyPixelsExactly) {
   copy.Canvas().CopyRect({0, 0, 30, 20}, source.Canvas(), {0, 0, 30, 20});
   EXPECT_EQ(copy.Image(), source.Image());
 
-  QImage target = WhiteImage(40, 30);
-  target.fill(Qt::black);
+  ui::TPixels target = WhitePixels(40, 30);
+  target.Fill(ui::ToPixel(ui::clBlack));
   ui::TCanvas canvas(target);
   canvas.Draw(5, 6, source.Image());
-  EXPECT_EQ(target.copy(5, 6, 30, 20), source.Image());
+  EXPECT_EQ(Cropped(target, 5, 6, 30, 20), source.Image());
   EXPECT_EQ(ColorAt(target, 4, 6), ui::clBlack);
   EXPECT_EQ(ColorAt(target, 35, 26), ui::clBlack);
+}
+
+// A picture in which every pixel differs, so any misplaced pixel shows.
+ui::TPixels Numbered(int width, int height) {
+  ui::TPixels pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.Row(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(y * 4096 + x * 7 + 1);
+  }
+  return pixels;
+}
+
+TEST(CopyTest, CopyRectClipsLikeQtsOpaqueImageDrawing) {
+  struct Case {
+    ui::TRect dest;
+    ui::TRect source;
+  };
+  // Inside, across every edge of either picture, wholly outside, and within one picture overlapping.
+  for (const Case& c : {Case{{5, 6, 25, 16}, {2, 3, 22, 13}}, Case{{-7, -4, 13, 6}, {0, 0, 20, 10}},
+                        Case{{30, 25, 50, 40}, {10, 10, 30, 25}}, Case{{0, 0, 20, 10}, {-6, -3, 14, 7}},
+                        Case{{3, 2, 43, 32}, {25, 18, 65, 48}}, Case{{100, 100, 110, 110}, {0, 0, 10, 10}}}) {
+    for (const bool samePicture : {false, true}) {
+      const ui::TPixels source = Numbered(40, 30);
+      ui::TPixels drawn = samePicture ? source : WhitePixels(40, 30);
+      QImage expected = ui::ToQImage(drawn);
+      const QImage sourceImage = ui::ToQImage(source);
+      QPainter painter(&expected);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(QRect(c.dest.Left, c.dest.Top, c.dest.Width(), c.dest.Height()), sourceImage,
+                        QRect(c.source.Left, c.source.Top, c.source.Width(), c.source.Height()));
+      painter.end();
+
+      ui::TCanvas canvas(drawn);
+      if (samePicture) {
+        canvas.CopyRect(c.dest, canvas, c.source);
+      } else {
+        canvas.CopyRect(c.dest, source, c.source);
+      }
+      EXPECT_EQ(drawn, ui::ToPixels(expected)) << c.dest.Left << "," << c.dest.Top << " from " << c.source.Left << ","
+                                               << c.source.Top << (samePicture ? " within one picture" : "");
+    }
+  }
+}
+
+TEST(CopyTest, CopyRectStretchesByTheSourcePixelUnderEachCentre) {
+  ui::TPixels source(2, 2);
+  source.Row(0)[0] = 0xFF000001u, source.Row(0)[1] = 0xFF000002u;
+  source.Row(1)[0] = 0xFF000003u, source.Row(1)[1] = 0xFF000004u;
+  ui::TPixels drawn(5, 4);
+  ui::TCanvas(drawn).CopyRect({0, 0, 4, 4}, source, {0, 0, 2, 2});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(drawn.At(x, y), source.At(x / 2, y / 2)) << x << "," << y;
+    EXPECT_EQ(drawn.At(4, y), 0xFFFFFFFFu);
+  }
 }
 
 TEST(BitmapTest, IsWhiteWhenCreatedAndWhenEnlarged) {
