@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/ui/jpeg_image.h"
+#include "platform/ui/qt/jpeg_image.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ TForm1::TForm1()
                 form1_style::kFormFont),
       state_(std::make_unique<solver::SolverState>()),
       observer_(&kNobody) {
-  SetIcon(IconPicture());
+  SetIcon(ui::ToPixels(IconPicture()));
   CreateWavePanel();
   CreateEnergyPanel();
   CreateMainButtons();

@@ -3,13 +3,11 @@
 #include <memory>
 #include <vector>
 
-class QApplication;
-
 namespace ui {
 
 class TForm;
 
-// True when Qt has a window system to talk to: an X or Wayland display, or a platform chosen
+// True when the toolkit has a window system to talk to: an X or Wayland display, or a platform chosen
 // explicitly (offscreen, for example).
 bool DisplayIsSet();
 
@@ -43,8 +41,9 @@ class TApplication {
   // The command line the toolkit sees; it must outlive the application object.
   std::vector<char*> arguments_;
   int argumentCount_ = 0;
-  std::unique_ptr<QApplication> application_;
-  std::unique_ptr<TForm> mainForm_;  // released before the application object
+  class Connection;  // the platform's application object
+  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<TForm> mainForm_;  // released before the connection
 };
 
 TApplication& Application();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPushButton>
 #include <functional>
 #include <string>
 
@@ -11,21 +10,20 @@ namespace ui {
 // A push button. A user's click, or Space or Enter while it has the focus, runs OnClick while
 // the button is enabled; Click() runs it at once, also when the button is disabled. A caption
 // too wide for the button wraps onto further lines at blanks and after hyphens.
-class TButton : private QPushButton, public TControl {
+class TButton : public TControl {
  public:
   TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
-  std::string Caption() const { return caption_.toStdString(); }
+  std::string Caption() const { return caption_; }
   void Click();
   void SetFont(const TFont& font) override;
 
   std::function<void()> OnClick;
 
  private:
-  void keyPressEvent(QKeyEvent* event) override;
-  void WrapCaption();
-
-  QString caption_;
+  class Peer;  // the platform's button
+  Peer& peer_;
+  std::string caption_;
 };
 
 }  // namespace ui

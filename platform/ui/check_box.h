@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCheckBox>
 #include <functional>
 #include <string>
 
@@ -10,15 +9,20 @@ namespace ui {
 
 // A check box. A new state, set by the user or by SetChecked, runs OnClick before returning;
 // setting the current state again does nothing.
-class TCheckBox : private QCheckBox, public TControl {
+class TCheckBox : public TControl {
  public:
   TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
-  std::string Caption() const { return text().toStdString(); }
-  bool Checked() const { return isChecked(); }
-  void SetChecked(bool checked) { setChecked(checked); }
+  std::string Caption() const { return caption_; }
+  bool Checked() const;
+  void SetChecked(bool checked);
 
   std::function<void()> OnClick;
+
+ private:
+  class Peer;  // the platform's check box
+  Peer& peer_;
+  std::string caption_;
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <string>
 
 #include "font.h"
 
@@ -9,45 +9,48 @@ namespace ui {
 // The mouse pointer shown over a control.
 enum class TCursor { crDefault, crCross };
 
-// Whether a control is a window of its own (panels, buttons, edits, scroll bars, …), which always
-// lies in front of the graphic controls of the same parent (labels, images, paint boxes).
-enum class TControlKind { Windowed, Graphic };
+// The platform's object behind a control: a widget on the desktop, an element in the browser.
+// Each platform's backend defines it; the window and the drawing never look inside.
+class TNativeControl;
 
 // What every control of the window has: a parent, a place, its own visibility, an enabled
 // state and a font. The window and its tests speak to controls only through these properties
-// and those of the control kinds; the Qt widget behind a control is reached through Widget()
-// by the platform layer and by tests that send it real input.
+// and those of the control kinds.
+//
+// A control lying in another belongs to it and is destroyed with it; a control without a parent
+// (the window) belongs to whoever created it.
 class TControl {
  public:
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
+  virtual ~TControl();
 
   // The control this one lies in; none for a window of its own.
   TControl* Parent() const { return parent_; }
 
   // Place in the parent's client area and size, in pixels.
-  int Left() const { return widget_.x(); }
-  int Top() const { return widget_.y(); }
-  int Width() const { return widget_.width(); }
-  int Height() const { return widget_.height(); }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
 
   // The control's own visibility: a control inside a hidden parent keeps it, but is not shown.
   // Hiding the control that has the keyboard focus, or covering it with a panel, passes the
   // focus on to a control the user can see.
-  virtual bool Visible() const { return !widget_.isHidden(); }
+  virtual bool Visible() const;
   virtual void SetVisible(bool visible);
   // Visible itself and inside visible parents up to the window, which is shown.
-  bool Showing() const { return widget_.isVisible(); }
+  bool Showing() const;
 
-  bool Enabled() const { return widget_.isEnabled(); }
-  void SetEnabled(bool enabled) { widget_.setEnabled(enabled); }
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
 
   // Face, height, weight and text colour; the controls inside take them unless they have their own.
   virtual void SetFont(const TFont& font);
   void SetCursor(TCursor cursor);
 
   // Whether the control paints through an off-screen buffer first. Every control here does
-  // (the toolkit paints double-buffered); the setting is kept for the window to state it.
+  // (the platforms paint double-buffered); the setting is kept for the window to state it.
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool doubleBuffered) { doubleBuffered_ = doubleBuffered; }
 
@@ -59,25 +62,23 @@ class TControl {
   void SetShownContent(const std::string& description);
 
   // Whether it has the keyboard focus, and whether Tab stops at it (a click still focuses it).
-  bool Focused() const { return widget_.hasFocus(); }
-  void SetTabStop(bool tabStop) { widget_.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+  bool Focused() const;
+  void SetTabStop(bool tabStop);
 
-  QWidget& Widget() { return widget_; }
-  const QWidget& Widget() const { return widget_; }
+  // The platform's object behind the control, for the backend and the backend's own tests.
+  TNativeControl& Native() const { return *native_; }
 
  protected:
-  // `widget` is the control's own Qt widget, created inside ChildArea() of the parent.
-  TControl(QWidget& widget, TControl* parent, TControlKind kind = TControlKind::Windowed);
-  ~TControl() = default;  // the Qt widget tree destroys controls, never a TControl pointer
+  // `native` is the control's own platform object, made by the control kind's constructor.
+  TControl(TNativeControl& native, TControl* parent);
 
-  // Where the controls lying in this one are placed: the widget itself unless it scrolls them.
-  virtual QWidget& ChildArea() { return widget_; }
-
-  // The Qt parent for a control lying in `parent`.
-  static QWidget* WidgetOf(TControl* parent) { return parent != nullptr ? &parent->ChildArea() : nullptr; }
+  // For a control whose platform object goes with something else it owns (the window's frame):
+  // from here on destroying the platform object leaves this control alone.
+  void ReleaseNative();
 
  private:
-  QWidget& widget_;
+  friend class TNativeControl;
+  TNativeControl* native_;
   TControl* parent_;
   bool doubleBuffered_ = false;
 };

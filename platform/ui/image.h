@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QImage>
-#include <QWidget>
-
 #include "control.h"
 #include "pixels.h"
 
@@ -13,12 +10,11 @@ namespace ui {
 // A picture lying on a paint box is painted by that surface as part of its background (so that
 // drawings on the surface can cover it); its own widget then stays hidden and Visible only
 // decides whether the surface paints it.
-class TImage : private QWidget, public TControl {
+class TImage : public TControl {
  public:
   TImage(TControl* parent, int left, int top, int width, int height);
 
   void SetPicture(const TPixels& picture);
-  void SetPicture(const QImage& picture);
   const TPixels& Picture() const { return picture_; }
 
   bool Visible() const override { return visible_; }
@@ -27,8 +23,9 @@ class TImage : private QWidget, public TControl {
  private:
   friend class TPaintBox;
   void LieOnSurface();
-  void paintEvent(QPaintEvent* event) override;
 
+  class Peer;  // the platform's picture
+  Peer& peer_;
   TPixels picture_;
   bool visible_ = true;
   bool liesOnSurface_ = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace ui {
 
 // A multi-line text box with a sunken border, its lines wrapped at the box's width, without
 // scroll bars; the user may edit it. Tab leaves it for the next control.
-class TMemo : private QPlainTextEdit, public TControl {
+class TMemo : public TControl {
  public:
   TMemo(TControl* parent, int left, int top, int width, int height);
 
@@ -21,6 +20,10 @@ class TMemo : private QPlainTextEdit, public TControl {
   void SetColor(TColor color);
   // The face, size and weight of the text, which is shown in the font's colour.
   void SetFont(const TFont& font) override;
+
+ private:
+  class Peer;  // the platform's text box
+  Peer& peer_;
 };
 
 }  // namespace ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace ui {
 // whenever the window system asks, so covering the window loses nothing. Refresh clears the
 // picture to what lies beneath and on top of the surface: the background shape and the
 // visible pictures lying on it.
-class TPaintBox : private QWidget, public TControl {
+class TPaintBox : public TControl {
  public:
   TPaintBox(TControl* parent, int left, int top, int width, int height);
 
@@ -48,13 +47,14 @@ class TPaintBox : private QWidget, public TControl {
   TPopupMenu& PopupMenu() { return popupMenu_; }
 
  private:
-  void paintEvent(QPaintEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  class Peer;  // the platform's surface, which shows the picture
+  Peer& peer_;
   void PaintBackground();
   void FillRect(const TRect& rect, TColor color);
   // Where a picture lying on the surface stands, in the surface's pixels.
   TRect PlaceOf(const TImage& image) const;
+  // Whether the pointer at (x, y) of the surface is over a visible picture lying on it.
+  bool OverPicture(int x, int y) const;
 
   TPixels picture_;
   TCanvas canvas_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
 #include "color.h"
@@ -11,7 +10,7 @@ namespace ui {
 class TPaintBox;
 
 // A coloured container with a raised 1-pixel bevel (or none).
-class TPanel : private QWidget, public TControl {
+class TPanel : public TControl {
  public:
   TPanel(TControl* parent, int left, int top, int width, int height, TColor color, bool bevel = true);
 
@@ -25,14 +24,12 @@ class TPanel : private QWidget, public TControl {
   void SetMenuSurface(TPaintBox* surface) { menuSurface_ = surface; }
 
  private:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  class Peer;  // the platform's panel
+  // Opens that surface's menu; false when there is none to open.
   bool PopupSurfaceMenu();
 
+  Peer& peer_;
   TColor color_;
-  bool bevel_;
   TPaintBox* menuSurface_ = nullptr;
 };
 

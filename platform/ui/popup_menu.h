@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QWidget;
+#include "control.h"
 
 namespace ui {
 
@@ -27,18 +25,19 @@ class TMenuItem {
 
  private:
   friend class TPopupMenu;
-  TMenuItem(QAction& action, std::string caption);
+  class Peer;  // the platform's menu entry
+  TMenuItem(Peer& peer, std::string caption);
 
-  QAction& action_;
+  Peer& peer_;
   std::string caption_;
 };
 
 // A menu that pops up at a point of the screen, lists its entries in the order they were added
 // and closes when one is chosen, when the user clicks elsewhere or presses Esc. It lives as long
-// as the widget it belongs to.
+// as the control it belongs to.
 class TPopupMenu {
  public:
-  explicit TPopupMenu(QWidget& owner);
+  explicit TPopupMenu(TControl& owner);
   ~TPopupMenu();
   TPopupMenu(const TPopupMenu&) = delete;
   TPopupMenu& operator=(const TPopupMenu&) = delete;
@@ -55,11 +54,12 @@ class TPopupMenu {
   void Popup(int x, int y);
   bool Showing() const;
 
-  // The menu's own window, for the platform layer and for tests that send it real input.
-  QWidget& Widget();
+  // The platform's menu, for the backend and the backend's own tests.
+  class Peer;
+  Peer& Native() const { return *peer_; }
 
  private:
-  QMenu* menu_;  // a child of the owner, destroyed with it
+  Peer* peer_;  // belongs to the owner's platform object and goes with it
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QScrollArea>
-
 #include "control.h"
 
 namespace ui {
@@ -10,7 +8,7 @@ namespace ui {
 // of the box's content to the lowest and rightmost edge of those controls, so a control placed
 // above the top shows only its part below it. The vertical scroll bar scrolls pixel by pixel and
 // moves the content while its thumb is dragged.
-class TScrollBox : private QScrollArea, public TControl {
+class TScrollBox : public TControl {
  public:
   TScrollBox(TControl* parent, int left, int top, int width, int height);
 
@@ -19,12 +17,8 @@ class TScrollBox : private QScrollArea, public TControl {
   int VertScrollRange() const;  // the largest position
 
  private:
-  QWidget& ChildArea() override { return *content_; }
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void FitContentToControls();
-
-  QWidget* content_;
+  class Peer;  // the platform's scrolling box
+  Peer& peer_;
 };
 
 }  // namespace ui

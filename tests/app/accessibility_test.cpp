@@ -11,11 +11,12 @@
 
 #include "decimal_separator.h"
 #include "window_driver.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
 QAccessibleInterface& InterfaceOf(ui::TControl& control) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control.Widget());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&ui::WidgetOf(control));
   if (iface == nullptr) throw std::runtime_error("no accessible interface");
   return *iface;
 }
@@ -78,7 +79,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndTheRoleOfItsKind) {
 
   // Every control of the window, whatever its kind, has a name (a label its text).
   int controls = 0;
-  for (QWidget* widget : form.Widget().findChildren<QWidget*>()) {
+  for (QWidget* widget : ui::WidgetOf(form).findChildren<QWidget*>()) {
     if (!widget->property("velmorat.windowed").toBool() && !widget->property("velmorat.accessibleRole").isValid() &&
         qobject_cast<QLabel*>(widget) == nullptr) {
       continue;  // a part of a control, such as a scroll box's viewport

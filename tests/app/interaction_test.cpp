@@ -8,6 +8,7 @@
 #include "orbital/greys_pixel_by_pixel.h"
 #include "pixels.h"
 #include "window_driver.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ TEST_F(InteractionTest, ACoarseChangeInTheDistributionViewDisablesOnlyTheOrbital
 TEST_F(InteractionTest, EndeReleasesTheImagesAndClosesAlsoBeforeAnyPlot) {
   w.LeaveInfoPage();
   w.Click(*form.Button2);
-  EXPECT_FALSE(form.Window().isVisible());
+  EXPECT_FALSE(ui::WindowOf(form).isVisible());
   EXPECT_EQ(form.WaveImage, nullptr);
   EXPECT_EQ(form.DistributionImage, nullptr);
   EXPECT_EQ(form.OrbitalViewImage, nullptr);
@@ -314,8 +315,8 @@ TEST_F(InteractionTest, EndeReleasesTheImagesAndClosesAlsoBeforeAnyPlot) {
 }
 
 TEST_F(InteractionTest, TheWindowSystemsCloseKeepsTheImages) {
-  form.Window().close();
-  EXPECT_FALSE(form.Window().isVisible());
+  ui::WindowOf(form).close();
+  EXPECT_FALSE(ui::WindowOf(form).isVisible());
   EXPECT_NE(form.WaveImage, nullptr);
   EXPECT_NE(form.OrbitalRenderImage, nullptr);
 }

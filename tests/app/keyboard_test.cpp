@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "window_driver.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ class SmallScreenTest : public KeyboardTest {
   }
   // Whole, or as much as the window can show of a control taller than it (the info page's box).
   bool Shown(ui::TControl& control) {
-    const QRect place(control.Widget().mapTo(&w.TopLevel(), QPoint(0, 0)), control.Widget().size());
+    const QRect place(ui::WidgetOf(control).mapTo(&w.TopLevel(), QPoint(0, 0)), ui::WidgetOf(control).size());
     const QRect shown = ShownPart().intersected(place);
     return shown.width() == std::min(place.width(), ShownPart().width()) &&
            shown.height() == std::min(place.height(), ShownPart().height());

@@ -11,6 +11,7 @@
 
 #include "app/unit1.h"
 #include "platform/ui/qt/qt_pixels.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -269,10 +270,10 @@ TEST_F(LayoutTest, EachParentStacksWindowedControlsInFrontThenInTheListedOrder) 
     std::vector<ui::TControl*> expected = graphic[parent];
     expected.insert(expected.end(), controls.begin(), controls.end());
     std::vector<ui::TControl*> stacked;  // the expected controls as the parent stacks them
-    const QWidget& area = parent == &form ? form.Widget() : parent->Widget();
+    const QWidget& area = parent == &form ? ui::WidgetOf(form) : ui::WidgetOf(*parent);
     for (const QObject* child : area.children()) {
       for (ui::TControl* control : expected) {
-        if (&control->Widget() == child) stacked.push_back(control);
+        if (&ui::WidgetOf(*control) == child) stacked.push_back(control);
       }
     }
     EXPECT_EQ(stacked, expected);

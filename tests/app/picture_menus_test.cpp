@@ -20,6 +20,7 @@
 #include "plots/axis_rows.h"
 #include "solver_run.h"
 #include "window_driver.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ const Picture kPictures[] = {
 
 // Opens the surface's menu with a right click at `point` of the surface.
 QMenu* RightClick(WindowDriver& w, ui::TPaintBox& surface, QPoint point = {120, 90}) {
-  QTest::mouseClick(w.Window(), Qt::RightButton, {}, surface.Widget().mapTo(&w.TopLevel(), point));
+  QTest::mouseClick(w.Window(), Qt::RightButton, {}, ui::WidgetOf(surface).mapTo(&w.TopLevel(), point));
   return OpenMenu();
 }
 
@@ -116,7 +117,7 @@ TEST(PictureMenusTest, EachSurfaceOpensItsMenuByMouseAndKeyboard) {
     WindowDriver w;
     p.show(w);
     ui::TPaintBox& surface = *(w.form.*p.surface);
-    const QRect onScreen(surface.Widget().mapToGlobal(QPoint(0, 0)), surface.Widget().size());
+    const QRect onScreen(ui::WidgetOf(surface).mapToGlobal(QPoint(0, 0)), ui::WidgetOf(surface).size());
 
     QMenu* menu = RightClick(w, surface, {200, 100});
     ASSERT_NE(menu, nullptr);

@@ -12,6 +12,7 @@
 
 #include "app/unit1.h"
 #include "jpeg_bytes.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ TEST(PicturesTest, EquationLiesOnTheEnergyPanelBehindItsBoxes) {
             QRect(19, 8, 572, 121));
   EXPECT_EQ(form.Image5->Picture(), ui::ToPixels(EquationPicture()));
   // Children are listed back to front.
-  const QObjectList& children = form.Panel3->Widget().children();
-  EXPECT_LT(children.indexOf(&form.Image5->Widget()), children.indexOf(&form.Panel11->Widget()));
-  EXPECT_LT(children.indexOf(&form.Image5->Widget()), children.indexOf(&form.Panel12->Widget()));
+  const QObjectList& children = ui::WidgetOf(*form.Panel3).children();
+  EXPECT_LT(children.indexOf(&ui::WidgetOf(*form.Image5)), children.indexOf(&ui::WidgetOf(*form.Panel11)));
+  EXPECT_LT(children.indexOf(&ui::WidgetOf(*form.Image5)), children.indexOf(&ui::WidgetOf(*form.Panel12)));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "platform/rtl/int_to_str.h"
-#include "platform/ui/keyboard_focus.h"
+#include "platform/ui/qt/keyboard_focus.h"
 #include "solver/energy.h"
 #include "window_driver.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ class Actor {
         f.Button18,     f.Button17,      f.Button4,       f.Button9,       f.Button7,       f.PaintBox3};
     std::vector<ui::TControl*> visible;
     for (ui::TControl* control : all) {
-      if (ui::CanBeSeen(control->Widget())) visible.push_back(control);
+      if (ui::CanBeSeen(ui::WidgetOf(*control))) visible.push_back(control);
     }
     return visible;
   }
@@ -178,7 +179,7 @@ TEST(SoakTest, RandomUserActionsKeepTheWindowConsistent) {
     const std::string action = Actor(*w).Act(random);
     SCOPED_TRACE("action " + std::to_string(i) + ": " + action);
     addUp(w->TakeWork());
-    if (!w->form.Window().isVisible()) {  // "Ende": the images are released; a new window starts
+    if (!ui::WindowOf(w->form).isVisible()) {  // "Ende": the images are released; a new window starts
       EXPECT_EQ(w->form.OrbitalRenderImage, nullptr);
       w = std::make_unique<WindowDriver>();
       ++windows;

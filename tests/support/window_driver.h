@@ -9,6 +9,7 @@
 
 #include "app/form1_observer.h"
 #include "app/unit1.h"
+#include "platform/ui/qt/native_control.h"
 
 // The work the window's handlers started, as its observer counts it.
 struct Work {
@@ -39,14 +40,14 @@ class WindowDriver : public TForm1Observer {
   WindowDriver(const WindowDriver&) = delete;
   WindowDriver& operator=(const WindowDriver&) = delete;
 
-  QWindow* Window() const { return form.Window().windowHandle(); }
-  QWidget& TopLevel() { return form.Window(); }
+  QWindow* Window() const { return ui::WindowOf(form).windowHandle(); }
+  QWidget& TopLevel() { return ui::WindowOf(form); }
 
   // A point of the client area in the window's coordinates.
-  QPoint InWindow(QPoint clientPoint) { return form.Widget().mapTo(&TopLevel(), clientPoint); }
+  QPoint InWindow(QPoint clientPoint) { return ui::WidgetOf(form).mapTo(&TopLevel(), clientPoint); }
   // The centre of a control in the window's coordinates.
   QPoint CentreOf(ui::TControl& control) {
-    return control.Widget().mapTo(&TopLevel(), control.Widget().rect().center());
+    return ui::WidgetOf(control).mapTo(&TopLevel(), ui::WidgetOf(control).rect().center());
   }
 
   void ClickAt(QPoint windowPoint) { QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint); }
@@ -70,7 +71,7 @@ class WindowDriver : public TForm1Observer {
 
   // Where the thumb of a slider lies, in the window's coordinates.
   QRect ThumbOf(ui::TScrollBar& bar) {
-    QWidget& widget = bar.Widget();
+    QWidget& widget = ui::WidgetOf(bar);
     QStyleOptionSlider option;
     option.initFrom(&widget);
     option.orientation = Qt::Horizontal;

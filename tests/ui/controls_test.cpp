@@ -12,12 +12,13 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
 constexpr ui::TColor kGrey = ui::RGB(64, 64, 64);
 
-void UserClick(ui::TControl& control) { QTest::mouseClick(&control.Widget(), Qt::LeftButton); }
+void UserClick(ui::TControl& control) { QTest::mouseClick(&ui::WidgetOf(control), Qt::LeftButton); }
 
 TEST(ScrollBarTest, NewPositionsRunOnChangeOnceAndAreLimitedToTheRange) {
   ui::TPanel parent(nullptr, 0, 0, 300, 20, kGrey);
@@ -90,13 +91,13 @@ TEST(RadioButtonTest, ArrowKeysCheckTheNeighbourInTheirDirection) {
   middle.OnClick = [&] { log.push_back("1"); };
   bottom.OnClick = [&] { log.push_back("2"); };
   top.OnClick = [&] { log.push_back("0"); };
-  QWidget& widget = top.Widget();
+  QWidget& widget = ui::WidgetOf(top);
   widget.setFocus();
   QTest::keyClick(&widget, Qt::Key_Down);
-  QTest::keyClick(&middle.Widget(), Qt::Key_Right);  // nothing to the right
-  QTest::keyClick(&middle.Widget(), Qt::Key_Down);
-  QTest::keyClick(&bottom.Widget(), Qt::Key_Down);  // the end of the group
-  QTest::keyClick(&bottom.Widget(), Qt::Key_Up);
+  QTest::keyClick(&ui::WidgetOf(middle), Qt::Key_Right);  // nothing to the right
+  QTest::keyClick(&ui::WidgetOf(middle), Qt::Key_Down);
+  QTest::keyClick(&ui::WidgetOf(bottom), Qt::Key_Down);  // the end of the group
+  QTest::keyClick(&ui::WidgetOf(bottom), Qt::Key_Up);
   EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "1"}));
   EXPECT_TRUE(middle.Checked());
 }
@@ -113,14 +114,14 @@ TEST(ScrollBarTest, KeysAndTheWheelMoveByOneAndHomeAndEndJumpToTheEnds) {
   for (const Case c : {Case{Qt::Key_Right, 141}, Case{Qt::Key_Down, 142}, Case{Qt::Key_PageDown, 143},
                        Case{Qt::Key_Left, 142}, Case{Qt::Key_Up, 141}, Case{Qt::Key_PageUp, 140},
                        Case{Qt::Key_End, 150}, Case{Qt::Key_Right, 150}, Case{Qt::Key_Home, 5}}) {
-    QTest::keyClick(&bar.Widget(), c.key);
+    QTest::keyClick(&ui::WidgetOf(bar), c.key);
     EXPECT_EQ(bar.Position(), c.position) << QKeySequence(c.key).toString().toStdString();
   }
   EXPECT_EQ(changes, 8);  // Right at the end changed nothing
   // One notch towards the user moves one step towards Max.
   QWheelEvent notch(QPointF(100, 6), QPointF(100, 6), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(&bar.Widget(), &notch);
+  QCoreApplication::sendEvent(&ui::WidgetOf(bar), &notch);
   EXPECT_EQ(bar.Position(), 6);
 }
 

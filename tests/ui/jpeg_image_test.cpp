@@ -6,7 +6,7 @@
 #include <string>
 
 #include "jpeg_bytes.h"
-#include "platform/ui/jpeg_image.h"
+#include "platform/ui/qt/jpeg_image.h"
 
 namespace {
 

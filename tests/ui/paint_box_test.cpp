@@ -8,6 +8,7 @@
 #include "mouse.h"
 #include "pixels.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class PaintBoxTest : public testing::Test {
     surface->SetBackground({{10, 5, 50, 35}, ui::clGreen});
     surface->SetParentColor(ui::RGB(64, 64, 64));
     surface->SetSurfaceFont(ui::TFont{"MS Sans Serif", -13, true, ui::clBlack});
-    heading->SetPicture(Heading(6, 4));
+    heading->SetPicture(ui::ToPixels(Heading(6, 4)));
     surface->AddPictureOnTop(*heading);
   }
 
@@ -76,7 +77,7 @@ TEST_F(PaintBoxTest, RefreshClearsDrawingsAndShowsOnlyVisibleHeadings) {
   EXPECT_EQ(surface->Picture(), Background());
   // A picture lying on a surface never shows as a widget of its own.
   heading->SetVisible(true);
-  EXPECT_TRUE(heading->Widget().isHidden());
+  EXPECT_TRUE(ui::WidgetOf(*heading).isHidden());
 }
 
 TEST_F(PaintBoxTest, RefreshResetsFontAndBrushButKeepsThePen) {
@@ -95,10 +96,10 @@ TEST_F(PaintBoxTest, RefreshResetsFontAndBrushButKeepsThePen) {
 TEST_F(PaintBoxTest, KeepsItsPictureWhenRepainted) {
   surface->Canvas().SetPixel(5, 20, ui::clBlue);
   const ui::TPixels before = surface->Picture();
-  parent.Widget().resize(100, 100);
-  surface->Widget().repaint();
+  ui::WidgetOf(parent).resize(100, 100);
+  ui::WidgetOf(*surface).repaint();
   EXPECT_EQ(surface->Picture(), before);
-  EXPECT_EQ(ui::ToPixels(surface->Widget().grab().toImage()), before);
+  EXPECT_EQ(ui::ToPixels(ui::WidgetOf(*surface).grab().toImage()), before);
 }
 
 TEST_F(PaintBoxTest, ReportsMouseMovesExceptOverAVisibleHeading) {

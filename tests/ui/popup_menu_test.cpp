@@ -14,6 +14,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/qt/native_control.h"
+#include "platform/ui/qt/popup_menu_peer.h"
 
 namespace {
 
@@ -49,11 +51,11 @@ struct MenuWindow {
   }
   ~MenuWindow() { CloseMenu(); }
 
-  QWindow* Window() { return form.Window().windowHandle(); }
+  QWindow* Window() { return ui::WindowOf(form).windowHandle(); }
   QPoint InWindow(ui::TControl& control, QPoint point) {
-    return control.Widget().mapTo(&form.Window(), point);
+    return ui::WidgetOf(control).mapTo(&ui::WindowOf(form), point);
   }
-  QPoint OnScreen(ui::TControl& control, QPoint point) { return control.Widget().mapToGlobal(point); }
+  QPoint OnScreen(ui::TControl& control, QPoint point) { return ui::WidgetOf(control).mapToGlobal(point); }
   void RightClick(ui::TControl& control, QPoint point) {
     QTest::mouseClick(Window(), Qt::RightButton, {}, InWindow(control, point));
   }
@@ -78,7 +80,7 @@ TEST(PopupMenuTest, RightClickOpensTheMenuOverItsSurfaceOnlyAtThePointer) {
     EXPECT_EQ(menu != nullptr, c.opens) << c.name;
     if (menu != nullptr) {
       EXPECT_EQ(menu->geometry().topLeft(), w.OnScreen(*c.control, c.point)) << c.name;
-      EXPECT_EQ(menu, &w.surface->PopupMenu().Widget());
+      EXPECT_EQ(menu, static_cast<QMenu*>(&w.surface->PopupMenu().Native()));
     }
     CloseMenu();
   }
@@ -103,7 +105,7 @@ TEST(PopupMenuTest, MenuKeysOpenTheMenuAtTheSurfaceFromAnyControlOfItsPanel) {
       {"Shift+F10 in another panel", w.otherButton, Qt::Key_F10, Qt::ShiftModifier, false},
   };
   for (const KeyCase& c : cases) {
-    c.focus->Widget().setFocus(Qt::OtherFocusReason);
+    ui::WidgetOf(*c.focus).setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(c.focus->Focused()) << c.name;
     QTest::keyClick(w.Window(), c.key, c.modifiers);
     QMenu* menu = OpenMenu();
@@ -149,7 +151,7 @@ TEST(PopupMenuTest, SurfaceWithoutEntriesOpensNothing) {
   w.other->SetMenuSurface(bare);
   w.RightClick(*bare, {10, 10});
   EXPECT_EQ(OpenMenu(), nullptr);
-  w.otherButton->Widget().setFocus(Qt::OtherFocusReason);
+  ui::WidgetOf(*w.otherButton).setFocus(Qt::OtherFocusReason);
   QTest::keyClick(w.Window(), Qt::Key_Menu);
   EXPECT_EQ(OpenMenu(), nullptr);
 }

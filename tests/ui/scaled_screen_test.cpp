@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ TEST(ScaledScreenTest, AOnePixelLineIsTwoSharpPixelsWide) {
   for (int x = 0; x < 60; ++x) picture.Row(7)[x] = 0xFF000000u;
   image->SetPicture(picture);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window().windowHandle()));
-  ASSERT_EQ(form.Window().devicePixelRatio(), 2.0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::WindowOf(form).windowHandle()));
+  ASSERT_EQ(ui::WindowOf(form).devicePixelRatio(), 2.0);
 
-  const QImage surfaceShot = surface->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage surfaceShot = ui::WidgetOf(*surface).grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(surfaceShot.size(), QSize(120, 80));
   EXPECT_EQ(BlackRows(surfaceShot, 50), (std::vector<int>{40, 41}));
   EXPECT_EQ(ColorAt(surfaceShot, 50, 39), ui::clWhite);
   EXPECT_EQ(ColorAt(surfaceShot, 50, 42), ui::clWhite);
 
-  const QImage imageShot = image->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage imageShot = ui::WidgetOf(*image).grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(BlackRows(imageShot, 50), (std::vector<int>{14, 15}));
   EXPECT_EQ(ColorAt(imageShot, 50, 13), ui::clWhite);
   EXPECT_EQ(ColorAt(imageShot, 50, 16), ui::clWhite);

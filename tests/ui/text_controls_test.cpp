@@ -11,6 +11,7 @@
 #include "platform/ui/memo.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_box.h"
+#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(ButtonTest, ATooWideCaptionWrapsAtBlanksAndAfterHyphens) {
   for (const Case& c : cases) {
     ui::TButton button(&parent, 0, 0, c.width, 41, c.caption);
     button.SetFont(kBold);
-    EXPECT_EQ(qobject_cast<QPushButton*>(&button.Widget())->text().toStdString(), c.shown) << c.caption;
+    EXPECT_EQ(qobject_cast<QPushButton*>(&ui::WidgetOf(button))->text().toStdString(), c.shown) << c.caption;
     EXPECT_EQ(button.Caption(), c.caption);
   }
 }
@@ -46,7 +47,7 @@ TEST(MemoTest, KeepsItsLinesAsTheyWereGivenAndTakesTyping) {
                                           " - sich also"};
   memo.SetLines(lines);
   EXPECT_EQ(memo.Lines(), lines);
-  QTest::keyClicks(&memo.Widget(), "x");  // not read-only
+  QTest::keyClicks(&ui::WidgetOf(memo), "x");  // not read-only
   EXPECT_NE(memo.Lines(), lines);
 }
 
@@ -67,7 +68,7 @@ TEST(ScrollBoxTest, ScrollsFromTheTopOfItsContentToTheLowestControl) {
   ui::TScrollBox box(&form, 0, 0, 300, 204);
   ui::TImage page(&box, 4, -5, 200, 400);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window().windowHandle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::WindowOf(form).windowHandle()));
   // 395 pixels of content below the top, 200 shown inside the 2-pixel sunken border.
   EXPECT_EQ(box.VertScrollRange(), 395 - 200);
   box.SetVertScrollPosition(50);

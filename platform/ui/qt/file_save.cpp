@@ -1,10 +1,10 @@
-#include "file_save.h"
+#include "platform/ui/file_save.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include "qt/qt_pixels.h"
+#include "qt_pixels.h"
 
 namespace ui {
 

@@ -1,6 +1,10 @@
-#include "speed_button.h"
+#include "platform/ui/speed_button.h"
 
 #include <QPixmap>
+#include <QToolButton>
+
+#include "native_control.h"
+#include "qt_pixels.h"
 
 namespace ui {
 
@@ -10,15 +14,19 @@ constexpr int kLargestScale = 4;
 
 }  // namespace
 
+class TSpeedButton::Peer : public TQtPeer<QToolButton> {
+  using TQtPeer::TQtPeer;
+};
+
 TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int height)
-    : QToolButton(WidgetOf(parent)), TControl(*this, parent) {
-  setGeometry(left, top, width, height);
-  setToolButtonStyle(Qt::ToolButtonIconOnly);
-  connect(this, &QToolButton::clicked, this, [this] { Click(); });
+    : TControl(*new Peer(*this, parent), parent), peer_(static_cast<Peer&>(Native())) {
+  peer_.setGeometry(left, top, width, height);
+  peer_.setToolButtonStyle(Qt::ToolButtonIconOnly);
+  QObject::connect(&peer_, &QToolButton::clicked, &peer_, [this] { Click(); });
 }
 
-void TSpeedButton::SetGlyph(const QImage& glyph) {
-  QImage transparent = glyph.convertToFormat(QImage::Format_ARGB32);
+void TSpeedButton::SetGlyph(const TPixels& glyph) {
+  QImage transparent = ToQImage(glyph).convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < transparent.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(transparent.scanLine(y));
     for (int x = 0; x < transparent.width(); ++x) {
@@ -30,12 +38,12 @@ void TSpeedButton::SetGlyph(const QImage& glyph) {
   QIcon icon;
   for (int factor = 1; factor <= kLargestScale; ++factor) {
     QPixmap copy = QPixmap::fromImage(
-        transparent.scaled(glyph.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        transparent.scaled(transparent.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     copy.setDevicePixelRatio(factor);
     icon.addPixmap(copy);
   }
-  setIcon(icon);
-  setIconSize(glyph.size());
+  peer_.setIcon(icon);
+  peer_.setIconSize(transparent.size());
 }
 
 void TSpeedButton::Click() {

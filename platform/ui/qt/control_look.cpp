@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "qt/qt_font.h"
+#include "qt_font.h"
 
 namespace ui {
 

@@ -2,7 +2,8 @@
 
 #include <QRadioButton>
 
-#include "control.h"
+#include "native_control.h"
+#include "platform/ui/tab_order.h"
 
 namespace ui {
 
@@ -69,7 +70,7 @@ void KeepFocusWhereItCanBeSeen(QWidget& changed) {
 void SetTabOrder(std::initializer_list<TControl*> controls) {
   TControl* previous = nullptr;
   for (TControl* control : controls) {
-    if (previous != nullptr) QWidget::setTabOrder(&previous->Widget(), &control->Widget());
+    if (previous != nullptr) QWidget::setTabOrder(&WidgetOf(*previous), &WidgetOf(*control));
     previous = control;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "font.h"
+#include "platform/ui/font.h"
 
 namespace ui {
 

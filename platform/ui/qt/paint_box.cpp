@@ -1,25 +1,59 @@
-#include "paint_box.h"
+#include "platform/ui/paint_box.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 #include "accessibility.h"
-#include "qt/qt_pixels.h"
+#include "native_control.h"
+#include "qt_pixels.h"
 
 namespace ui {
 
+class TPaintBox::Peer : public TQtPeer<QWidget> {
+ public:
+  Peer(TPaintBox& owner, TControl* parent) : TQtPeer(owner, parent, TControlKind::Graphic), owner_(owner) {}
+
+ private:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, WrappedImage(owner_.picture_));
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const QPoint point = event->position().toPoint();
+    // While a button is held the surface has the mouse and hears every move, wherever it goes.
+    const bool captured = event->buttons() != Qt::NoButton;
+    if (!captured && owner_.OverPicture(point.x(), point.y())) return;
+    if (owner_.OnMouseMove) owner_.OnMouseMove(point.x(), point.y());
+  }
+
+  // The pointer's menu opens where the pointer is; a request from the keyboard is the panel's.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (event->reason() != QContextMenuEvent::Mouse || owner_.popupMenu_.Items().empty()) {
+      event->ignore();
+      return;
+    }
+    owner_.popupMenu_.Popup(event->globalPos().x(), event->globalPos().y());
+  }
+
+  TPaintBox& owner_;
+};
+
 TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
-    : QWidget(WidgetOf(parent)),
-      TControl(*this, parent, TControlKind::Graphic),
+    : TControl(*new Peer(*this, parent), parent),
+      peer_(static_cast<Peer&>(Native())),
       picture_(width, height),
       canvas_(picture_) {
-  setGeometry(left, top, width, height);
-  SetAccessibleRole(*this, QAccessible::Chart);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_.SetOnChange([this] { update(); });
+  peer_.setGeometry(left, top, width, height);
+  SetAccessibleRole(peer_, QAccessible::Chart);
+  peer_.setMouseTracking(true);
+  peer_.setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.SetOnChange([this] { peer_.update(); });
   PaintBackground();
 }
 
@@ -55,8 +89,8 @@ void TPaintBox::PaintBackground() {
   // The parent shows wherever the shape does not reach.
   std::fill_n(picture_.Data(), static_cast<std::size_t>(picture_.Width()) * picture_.Height(), ToPixel(parentColor_));
   if (hasBackground_) {
-    const TRect shape{background_.Bounds.Left - x(), background_.Bounds.Top - y(),
-                      background_.Bounds.Right - x(), background_.Bounds.Bottom - y()};
+    const TRect shape{background_.Bounds.Left - Left(), background_.Bounds.Top - Top(),
+                      background_.Bounds.Right - Left(), background_.Bounds.Bottom - Top()};
     FillRect(shape, background_.BrushColor);
     // The 1-pixel border along the shape's outermost rows and columns.
     FillRect({shape.Left, shape.Top, shape.Right, shape.Top + 1}, background_.PenColor);
@@ -73,7 +107,7 @@ void TPaintBox::PaintBackground() {
     const int height = std::min(place.Height(), picture.Height());
     canvas_.CopyRect({place.Left, place.Top, place.Left + width, place.Top + height}, picture, {0, 0, width, height});
   }
-  update();
+  peer_.update();
 }
 
 void TPaintBox::FillRect(const TRect& rect, TColor color) {
@@ -88,32 +122,12 @@ TRect TPaintBox::PlaceOf(const TImage& image) const {
           image.Top() - Top() + image.Height()};
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, WrappedImage(picture_));
-}
-
-void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
-  // While a button is held the surface has the mouse and hears every move, wherever it goes.
-  const bool captured = event->buttons() != Qt::NoButton;
+bool TPaintBox::OverPicture(int x, int y) const {
   for (const TImage* image : picturesOnTop_) {
     const TRect place = PlaceOf(*image);
-    const bool inside = point.x() >= place.Left && point.x() < place.Right && point.y() >= place.Top && point.y() < place.Bottom;
-    if (!captured && image->Visible() && inside) return;
+    if (image->Visible() && x >= place.Left && x < place.Right && y >= place.Top && y < place.Bottom) return true;
   }
-  if (OnMouseMove) OnMouseMove(point.x(), point.y());
-}
-
-// The pointer's menu opens where the pointer is; a request from the keyboard is the panel's.
-void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Mouse || popupMenu_.Items().empty()) {
-    event->ignore();
-    return;
-  }
-  popupMenu_.Popup(event->globalPos().x(), event->globalPos().y());
+  return false;
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "platform/ui/application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "form.h"
+#include "platform/ui/form.h"
 #include "platform/rtl/format_settings.h"
 
 namespace ui {
@@ -71,6 +71,11 @@ bool DisplayIsSet() {
 
 void ProcessMessages() { QCoreApplication::processEvents(); }
 
+// The toolkit's application object.
+class TApplication::Connection : public QApplication {
+  using QApplication::QApplication;
+};
+
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() = default;
@@ -94,12 +99,12 @@ void TApplication::Initialize(int& argc, char** argv) {
   argumentCount_ = static_cast<int>(arguments_.size());
   arguments_.push_back(nullptr);
   const QtMessageHandler previous = qInstallMessageHandler(ReportUnreachableDisplay);
-  application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+  connection_ = std::make_unique<Connection>(argumentCount_, arguments_.data());
   qInstallMessageHandler(previous);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   // The program speaks German, and so do the toolkit's own dialogs (saving a picture) where Qt's
   // German texts are installed (qt6-translations-l10n); else they keep their English.
-  auto* translator = new QTranslator(application_.get());
+  auto* translator = new QTranslator(connection_.get());
   if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
@@ -110,7 +115,7 @@ int TApplication::Run() {
   mainForm_->ShowMaximized();
   const int status = QApplication::exec();
   mainForm_.reset();
-  application_.reset();
+  connection_.reset();
   return status;
 }
 

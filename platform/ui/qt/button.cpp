@@ -1,9 +1,11 @@
-#include "button.h"
+#include "platform/ui/button.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "control_look.h"
+#include "native_control.h"
 
 namespace ui {
 
@@ -39,12 +41,34 @@ QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
 
 }  // namespace
 
+class TButton::Peer : public QPushButton, public TNativeControl {
+ public:
+  Peer(TButton& owner, TControl* parent, const QString& caption)
+      : QPushButton(ParentWidget(parent)), TNativeControl(*this, owner), caption_(caption) {}
+
+  // The caption broken to the button's width in the current font.
+  void WrapCaption() { setText(Wrapped(caption_, fontMetrics(), width() - 2 * kCaptionMargin)); }
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+
+  QString caption_;
+};
+
 TButton::TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption)
-    : QPushButton(WidgetOf(parent)), TControl(*this, parent), caption_(QString::fromStdString(caption)) {
-  setGeometry(left, top, width, height);
-  setAutoDefault(false);
-  WrapCaption();
-  connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    : TControl(*new Peer(*this, parent, QString::fromStdString(caption)), parent),
+      peer_(static_cast<Peer&>(Native())),
+      caption_(caption) {
+  peer_.setGeometry(left, top, width, height);
+  peer_.setAutoDefault(false);
+  peer_.WrapCaption();
+  QObject::connect(&peer_, &QPushButton::clicked, &peer_, [this] { Click(); });
 }
 
 void TButton::Click() {
@@ -52,18 +76,8 @@ void TButton::Click() {
 }
 
 void TButton::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
-  WrapCaption();
+  ApplyFont(peer_, font);
+  peer_.WrapCaption();
 }
-
-void TButton::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
-}
-
-void TButton::WrapCaption() { setText(Wrapped(caption_, fontMetrics(), width() - 2 * kCaptionMargin)); }
 
 }  // namespace ui

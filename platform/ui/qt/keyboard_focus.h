@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <initializer_list>
 
 namespace ui {
-
-class TControl;
 
 // The keyboard focus reaches only controls the user can see: shown, enabled and not covered by
 // a panel in front of them. A group of radio buttons is one stop, its checked button.
@@ -24,8 +21,5 @@ bool MoveFocus(QWidget& window, bool next);
 // After `changed` was shown or hidden: when the focus of its window now lies on a control the
 // user cannot see, passes it on to the next one that can take it.
 void KeepFocusWhereItCanBeSeen(QWidget& changed);
-
-// The order in which Tab visits the controls: the listed ones in this order, the others after them.
-void SetTabOrder(std::initializer_list<TControl*> controls);
 
 }  // namespace ui

@@ -1,9 +1,9 @@
-#include "clipboard.h"
+#include "platform/ui/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "qt/qt_pixels.h"
+#include "qt_pixels.h"
 
 namespace ui {
 

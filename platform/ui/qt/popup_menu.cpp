@@ -1,0 +1,48 @@
+#include "platform/ui/popup_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "native_control.h"
+#include "popup_menu_peer.h"
+
+namespace ui {
+
+class TMenuItem::Peer : public QAction {
+  using QAction::QAction;
+};
+
+TMenuItem::TMenuItem(Peer& peer, std::string caption) : peer_(peer), caption_(std::move(caption)) {}
+
+bool TMenuItem::Enabled() const { return peer_.isEnabled(); }
+
+void TMenuItem::SetEnabled(bool enabled) { peer_.setEnabled(enabled); }
+
+TPopupMenu::TPopupMenu(TControl& owner) : peer_(new Peer(&WidgetOf(owner))) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+TMenuItem& TPopupMenu::Add(const std::string& caption, std::function<void()> onClick) {
+  // An ampersand would mark the next letter as the entry's key; the caption shows as it stands.
+  QString text = QString::fromStdString(caption);
+  text.replace(QLatin1Char('&'), QLatin1String("&&"));
+  auto* action = new TMenuItem::Peer(text, peer_);
+  peer_->addAction(action);
+  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*action, caption)));
+  TMenuItem* item = items_.back().get();
+  item->OnClick = std::move(onClick);
+  QObject::connect(action, &QAction::triggered, peer_, [item] {
+    if (item->OnClick) item->OnClick();
+  });
+  return *item;
+}
+
+void TPopupMenu::Popup(int x, int y) {
+  if (items_.empty() || peer_->isVisible()) return;
+  if (OnPopup) OnPopup();
+  peer_->popup(QPoint(x, y));
+}
+
+bool TPopupMenu::Showing() const { return peer_->isVisible(); }
+
+}  // namespace ui
