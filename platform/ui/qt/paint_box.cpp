@@ -86,12 +86,17 @@ void TPaintBox::Refresh() {
 }
 
 void TPaintBox::PaintBackground() {
-  // The parent shows wherever the shape does not reach.
-  std::fill_n(picture_.Data(), static_cast<std::size_t>(picture_.Width()) * picture_.Height(), ToPixel(parentColor_));
+  // The parent shows wherever the shape does not reach; each pixel is filled once.
+  const TRect shape = hasBackground_ ? TRect{background_.Bounds.Left - Left(), background_.Bounds.Top - Top(),
+                                             background_.Bounds.Right - Left(), background_.Bounds.Bottom - Top()}
+                                     : TRect{};
+  const TRect inside{shape.Left + 1, shape.Top + 1, shape.Right - 1, shape.Bottom - 1};
+  FillRect({0, 0, picture_.Width(), shape.Top}, parentColor_);
+  FillRect({0, shape.Bottom, picture_.Width(), picture_.Height()}, parentColor_);
+  FillRect({0, shape.Top, shape.Left, shape.Bottom}, parentColor_);
+  FillRect({shape.Right, shape.Top, picture_.Width(), shape.Bottom}, parentColor_);
   if (hasBackground_) {
-    const TRect shape{background_.Bounds.Left - Left(), background_.Bounds.Top - Top(),
-                      background_.Bounds.Right - Left(), background_.Bounds.Bottom - Top()};
-    FillRect(shape, background_.BrushColor);
+    FillRect(inside, background_.BrushColor);
     // The 1-pixel border along the shape's outermost rows and columns.
     FillRect({shape.Left, shape.Top, shape.Right, shape.Top + 1}, background_.PenColor);
     FillRect({shape.Left, shape.Bottom - 1, shape.Right, shape.Bottom}, background_.PenColor);
@@ -112,8 +117,11 @@ void TPaintBox::PaintBackground() {
 
 void TPaintBox::FillRect(const TRect& rect, TColor color) {
   const std::uint32_t pixel = ToPixel(color);
+  const int left = std::max(0, rect.Left);
+  const int right = std::min(picture_.Width(), rect.Right);
+  if (left >= right) return;
   for (int y = std::max(0, rect.Top); y < std::min(picture_.Height(), rect.Bottom); ++y) {
-    for (int x = std::max(0, rect.Left); x < std::min(picture_.Width(), rect.Right); ++x) picture_.Row(y)[x] = pixel;
+    std::fill_n(picture_.Row(y) + left, right - left, pixel);
   }
 }
 
