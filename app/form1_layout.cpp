@@ -5,10 +5,10 @@
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/orbital_surface.h"
-#include "pictures.h"
 #include "platform/ui/tab_order.h"
 #include "plots/plot_surface.h"
 #include "unit1.h"
+#include "window_pictures.h"
 
 using namespace form1_style;
 
@@ -48,7 +48,7 @@ void TForm1::CreateWavePanel() {
   Panel10 = new ui::TPanel(this, 8, 8, 1008, 310, kPanelColor);
   PaintBox2 = plots::NewPlotSurface(*Panel10, kFormFont);
   Image1 = new ui::TImage(Panel10, 64, 8, 191, 23);
-  Image1->SetPicture(ui::ToPixels(WaveHeadingPicture()));
+  Image1->SetPicture(PictureOf(WindowPicture::WaveHeading));
   PaintBox2->AddPictureOnTop(*Image1);
 
   Panel4 = new ui::TPanel(Panel10, 864, 144, 113, 65, kBoxColor);
@@ -68,7 +68,7 @@ void TForm1::CreateEnergyPanel() {
   Panel3 = new ui::TPanel(this, 8, 324, 1009, 310, kPanelColor);
   Panel3->SetFont(Font(-11, true, ui::clWhite));
   Image5 = new ui::TImage(Panel3, 19, 8, 572, 121);
-  Image5->SetPicture(ui::ToPixels(EquationPicture()));
+  Image5->SetPicture(PictureOf(WindowPicture::Equation));
   Button11 = new ui::TButton(Panel3, 616, 13, 113, 20, "Schließen");
   Button11->SetVisible(false);
   Button10 = new ui::TButton(Panel3, 616, 13, 113, 20, "Anleitung");
@@ -134,11 +134,11 @@ void TForm1::CreateDistributionPanel() {
   PaintBox3 = plots::NewPlotSurface(*Panel9, kFormFont);
   PaintBox3->SetCursor(ui::TCursor::crCross);
   Image2 = new ui::TImage(Panel9, 64, 4, 302, 31);
-  Image2->SetPicture(ui::ToPixels(DensityHeadingPicture()));
+  Image2->SetPicture(PictureOf(WindowPicture::DensityHeading));
   PaintBox3->AddPictureOnTop(*Image2);
   Image2->SetVisible(false);
   Image4 = new ui::TImage(Panel9, 72, 4, 454, 32);
-  Image4->SetPicture(ui::ToPixels(RadialHeadingPicture()));
+  Image4->SetPicture(PictureOf(WindowPicture::RadialHeading));
   PaintBox3->AddPictureOnTop(*Image4);
   Image4->SetVisible(false);
   PaintBox3->Refresh();
@@ -160,10 +160,10 @@ void TForm1::CreateOrbitalPanel() {
   PaintBox1 = orbital::NewOrbitalSurface(*Panel1, kFormFont);
   // Picture holders only: the composition copies their whole pictures.
   Image6 = new ui::TImage(Panel1, 33, 33, 259, 28);
-  Image6->SetPicture(ui::ToPixels(OrbitalDensityHeadingPicture()));
+  Image6->SetPicture(PictureOf(WindowPicture::OrbitalDensityHeading));
   Image6->SetVisible(false);
   Image7 = new ui::TImage(Panel1, 33, 33, orbital::kOrbitalHeadingWidth, orbital::kOrbitalHeadingHeight);
-  Image7->SetPicture(ui::ToPixels(OrbitalRadialHeadingPicture()));
+  Image7->SetPicture(PictureOf(WindowPicture::OrbitalRadialHeading));
   Image7->SetVisible(false);
 
   Button9 = new ui::TButton(Panel1, 728, 640, 233, 25, "Schließen");
@@ -173,12 +173,12 @@ void TForm1::CreateOrbitalPanel() {
   Label3 = new ui::TLabel(Panel7, 16, 16, "Radiale");
   Label8 = new ui::TLabel(Panel7, 16, 36, "Aufenthaltswahrscheinlichkeit");
   SpeedButton2 = new ui::TSpeedButton(Panel7, 28, 68, 177, 41);
-  SpeedButton2->SetGlyph(ui::ToPixels(RadialGlyph()));
+  SpeedButton2->SetGlyph(PictureOf(WindowPicture::RadialGlyph));
   Panel8 = new ui::TPanel(Panel1, 728, 32, 233, 105, kBoxColor);
   Panel8->SetFont(boxFont);
   Label7 = new ui::TLabel(Panel8, 24, 16, "Wahrscheinlichkeitsdichte");
   SpeedButton1 = new ui::TSpeedButton(Panel8, 28, 48, 177, 33);
-  SpeedButton1->SetGlyph(ui::ToPixels(DensityGlyph()));
+  SpeedButton1->SetGlyph(PictureOf(WindowPicture::DensityGlyph));
   Button4 = new ui::TButton(Panel1, 728, 602, 233, 25, "Löschen");
   Button4->SetVisible(false);
   CreateOrbitalChoices();
@@ -227,7 +227,7 @@ void TForm1::CreateInfoPage() {
   Button7 = new ui::TButton(Panel6, 880, 296, 105, 57, "Zum Programm");
   ScrollBox1 = new ui::TScrollBox(Panel6, 30, 24, 830, 657);
   Image3 = new ui::TImage(ScrollBox1, 4, -5, 800, 961);
-  Image3->SetPicture(ui::ToPixels(InfoPagePicture()));
+  Image3->SetPicture(PictureOf(WindowPicture::InfoPage));
 }
 
 // Tab visits the controls of the view in front in reading order: sliders, l, instructions,

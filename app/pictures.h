@@ -3,10 +3,8 @@
 #include <QImage>
 #include <span>
 
-#include "platform/ui/qt/qt_pixels.h"  // ui::ToPixels, for the controls that show them
-
-// The window's pictures, typeset by tools/make-pictures and compiled in as resources (the desktop's
-// picture source).
+// The window's pictures, typeset by tools/make-pictures and compiled in as resources: the desktop's
+// source of window_pictures.h.
 
 // The heading pictures of the two plots: white, a word in a sans-serif face followed by its
 // formula in a serif face, in the colour of the curve.

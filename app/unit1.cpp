@@ -3,12 +3,12 @@
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/zoom.h"
-#include "pictures.h"
 #include "platform/rtl/int_to_str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "plots/plot_rects.h"
 #include "plots/radius_readout.h"
+#include "window_pictures.h"
 
 TForm1* Form1 = nullptr;
 
@@ -33,7 +33,7 @@ TForm1::TForm1()
                 form1_style::kFormFont),
       state_(std::make_unique<solver::SolverState>()),
       observer_(&kNobody) {
-  SetIcon(ui::ToPixels(IconPicture()));
+  SetIcon(PictureOf(WindowPicture::Icon));
   CreateWavePanel();
   CreateEnergyPanel();
   CreateMainButtons();

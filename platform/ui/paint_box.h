@@ -50,6 +50,8 @@ class TPaintBox : public TControl {
   class Peer;  // the platform's surface, which shows the picture
   Peer& peer_;
   void PaintBackground();
+  // Shows the picture anew when the window system next paints.
+  void Repaint();
   void FillRect(const TRect& rect, TColor color);
   // Where a picture lying on the surface stands, in the surface's pixels.
   TRect PlaceOf(const TImage& image) const;

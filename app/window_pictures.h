@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/pixels.h"
+
+// The window's pictures as its controls show them. Each platform's build supplies them from where
+// that platform keeps them: compiled in on the desktop (pictures.h), loaded by the page in the
+// browser.
+enum class WindowPicture {
+  WaveHeading,            // Image1
+  Equation,               // Image5
+  DensityHeading,         // Image2
+  RadialHeading,          // Image4
+  OrbitalDensityHeading,  // Image6
+  OrbitalRadialHeading,   // Image7
+  DensityGlyph,           // SpeedButton1
+  RadialGlyph,            // SpeedButton2
+  InfoPage,               // Image3
+  Icon,                   // the window's icon
+};
+
+ui::TPixels PictureOf(WindowPicture picture);
