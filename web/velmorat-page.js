@@ -1,0 +1,172 @@
+/*
+ * Velmorat im Browser: the page's loader. It checks for WebAssembly, keeps the program's window
+ * scaled to the browser's, loads the fonts and the module, starts the program and shows what
+ * happens when it ends. It also registers the service worker that keeps the site for offline use.
+ *
+ * The module's contract
+ * ---------------------
+ * velmorat.js (Emscripten, -sMODULARIZE=1 -sEXPORT_NAME=createVelmorat) and velmorat.wasm lie in the
+ * site's root beside this file. velmorat.js defines the global function
+ *
+ *   createVelmorat(moduleArgs) -> Promise
+ *
+ * which starts the program and resolves once its window exists (its controls are in the host), or
+ * rejects when it cannot start. moduleArgs holds:
+ *
+ *   velmoratHost       the empty <div id="velmorat-window">, 1017×713 CSS pixels, background
+ *                      RGB(100,100,100): the window's client area. The program creates its controls
+ *                      in it as absolutely positioned elements, in the host's own (unscaled) pixels.
+ *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
+ *                      host and offers a restart, which loads the page anew.
+ *   print(text), printErr(text)
+ *                      the program's standard output and error (console.log and console.error).
+ *
+ * What the page guarantees the program:
+ *   - The fonts "MS Sans Serif" (Liberation Sans), "Times New Roman" (Liberation Serif), each regular
+ *     and bold, and "Script MT Bold" (Dancing Script Bold) are loaded before createVelmorat is
+ *     called, so text drawn on a canvas uses them at once.
+ *   - The host is scaled to fit the browser's window with a CSS transform (origin top left).
+ *     window.velmoratScale is the factor in force (CSS pixels of the page per host pixel); a pointer
+ *     event maps to host pixels as ((clientX - hostRect.left) / velmoratScale,
+ *     (clientY - hostRect.top) / velmoratScale), hostRect = host.getBoundingClientRect().
+ *   - Canvases and pictures in the host are shown with nearest-neighbour scaling.
+ *   - The program's pictures are at data/pictures/<name> (image1.png … image7.png, image3.jpg, …),
+ *     the fonts' files at data/fonts/.
+ */
+(function () {
+  'use strict';
+
+  const HOST_WIDTH = 1017;
+  const HOST_HEIGHT = 713;
+
+  // Every face the program's texts use: loaded before the program draws its first text.
+  const FONT_FACES = [
+    '400 16px "MS Sans Serif"',
+    '700 16px "MS Sans Serif"',
+    '400 16px "Times New Roman"',
+    '700 16px "Times New Roman"',
+    '700 16px "Script MT Bold"',
+  ];
+
+  const TEXT_NO_WEBASSEMBLY =
+    'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
+    'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
+  const TEXT_START_FAILED =
+    'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
+    'ist die Seite auf dem Server unvollständig.';
+
+  function showStatus(text) {
+    const status = document.getElementById('velmorat-status');
+    status.textContent = text;
+    status.hidden = false;
+  }
+
+  function hideStatus() {
+    document.getElementById('velmorat-status').hidden = true;
+  }
+
+  // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
+  // centres it.
+  function fitHost(host) {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const scale = Math.min(width / HOST_WIDTH, height / HOST_HEIGHT);
+    const left = Math.max(0, Math.floor((width - HOST_WIDTH * scale) / 2));
+    const top = Math.max(0, Math.floor((height - HOST_HEIGHT * scale) / 2));
+    host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+    window.velmoratScale = scale;
+  }
+
+  function keepHostFitted(host) {
+    const refit = function () { fitHost(host); };
+    window.addEventListener('resize', refit);
+    window.addEventListener('orientationchange', refit);
+    if (window.screen && screen.orientation) {
+      screen.orientation.addEventListener('change', refit);
+    }
+    refit();
+  }
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = function () { reject(new Error(src + ' could not be loaded')); };
+      document.head.appendChild(script);
+    });
+  }
+
+  // A face that does not load leaves the browser's fallback in its place: the program still runs.
+  function loadFonts() {
+    if (!document.fonts) {
+      return Promise.resolve();
+    }
+    return Promise.all(FONT_FACES.map(function (face) {
+      return document.fonts.load(face).catch(function (error) {
+        console.warn('Velmorat: font ' + face + ' not loaded:', error);
+      });
+    }));
+  }
+
+  // Offline use: only where browsers allow service workers (http and https, a secure context).
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
+      return;
+    }
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('Velmorat: no offline use, the service worker was not registered:', error);
+    });
+  }
+
+  function showEnded(host) {
+    host.remove();
+    hideStatus();
+    const ended = document.getElementById('velmorat-ended');
+    ended.hidden = false;
+    ended.querySelector('button').focus();
+  }
+
+  async function start() {
+    const host = document.getElementById('velmorat-window');
+    if (typeof WebAssembly !== 'object') {
+      host.remove();
+      showStatus(TEXT_NO_WEBASSEMBLY);
+      return;
+    }
+    keepHostFitted(host);
+    document.getElementById('velmorat-restart').addEventListener('click', function () {
+      location.reload();
+    });
+
+    let ended = false;
+    try {
+      await Promise.all([loadFonts(), loadScript('velmorat.js')]);
+      if (typeof window.createVelmorat !== 'function') {
+        throw new Error('velmorat.js defines no createVelmorat');
+      }
+      await window.createVelmorat({
+        velmoratHost: host,
+        onProgramEnded: function () {
+          if (!ended) {
+            ended = true;
+            showEnded(host);
+          }
+        },
+        print: function (text) { console.log(text); },
+        printErr: function (text) { console.error(text); },
+      });
+      if (!ended) {
+        hideStatus();
+      }
+    } catch (error) {
+      console.error('Velmorat:', error);
+      if (!ended) {
+        showStatus(TEXT_START_FAILED);
+      }
+    }
+    registerServiceWorker();
+  }
+
+  start();
+})();
