@@ -32,6 +32,9 @@
  *   - Canvases and pictures in the host are shown with nearest-neighbour scaling.
  *   - The program's pictures are at data/pictures/<name> (image1.png … image7.png, image3.jpg, …),
  *     the fonts' files at data/fonts/.
+ *
+ * The page's state is in <body data-velmorat="…">: loading, running, ended, failed or
+ * no-webassembly (for the browser tests and the styles).
  */
 (function () {
   'use strict';
@@ -54,6 +57,10 @@
   const TEXT_START_FAILED =
     'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
     'ist die Seite auf dem Server unvollständig.';
+
+  function setState(state) {
+    document.body.dataset.velmorat = state;
+  }
 
   function showStatus(text) {
     const status = document.getElementById('velmorat-status');
@@ -125,6 +132,7 @@
     const ended = document.getElementById('velmorat-ended');
     ended.hidden = false;
     ended.querySelector('button').focus();
+    setState('ended');
   }
 
   async function start() {
@@ -132,6 +140,7 @@
     if (typeof WebAssembly !== 'object') {
       host.remove();
       showStatus(TEXT_NO_WEBASSEMBLY);
+      setState('no-webassembly');
       return;
     }
     keepHostFitted(host);
@@ -158,11 +167,13 @@
       });
       if (!ended) {
         hideStatus();
+        setState('running');
       }
     } catch (error) {
       console.error('Velmorat:', error);
       if (!ended) {
         showStatus(TEXT_START_FAILED);
+        setState('failed');
       }
     }
     registerServiceWorker();

@@ -2,12 +2,12 @@
  * A stand-in for the Emscripten module velmorat.js, for testing the page while the program is not
  * built for the browser. `web/build-site --fake` puts it into the site as velmorat.js. It keeps the
  * contract described at the top of velmorat-page.js and nothing more: it creates a few controls
- * with the real program's names in the host and calls onProgramEnded on "Ende".
+ * with the real program's names and places in the host and calls onProgramEnded on "Ende".
  *
- *   Button3   "Zum Programm" (does nothing here)
+ *   Button7   "Zum Programm" (does nothing here)
  *   PaintBox2 an 840×310 canvas, filled opaque white with a black axis across its middle row
- *   Image3    the info page picture, data/pictures/image3.jpg
- *   Button9   "Ende": calls onProgramEnded
+ *   Image3    the info page picture, data/pictures/image3.jpg, shown small
+ *   Button2   "Ende": empties the host and calls onProgramEnded
  */
 var createVelmorat = (function () {
   'use strict';
@@ -21,12 +21,12 @@ var createVelmorat = (function () {
     return element;
   }
 
-  function button(id, caption, left, top) {
+  function button(id, caption, left, top, width, height) {
     const element = document.createElement('button');
     element.type = 'button';
     element.id = id;
     element.textContent = caption;
-    return place(element, left, top, 113, 33);
+    return place(element, left, top, width, height);
   }
 
   function paintBox() {
@@ -58,14 +58,14 @@ var createVelmorat = (function () {
         reject(new Error('createVelmorat: velmoratHost is not an element'));
         return;
       }
-      const end = button('Button9', 'Ende', 896, 664);
+      const end = button('Button2', 'Ende', 928, 656, 65, 41);
       end.addEventListener('click', function () {
         host.replaceChildren();
         if (typeof args.onProgramEnded === 'function') {
           args.onProgramEnded();
         }
       });
-      host.append(paintBox(), infoPicture(), button('Button3', 'Zum Programm', 8, 664), end);
+      host.append(paintBox(), infoPicture(), button('Button7', 'Zum Programm', 888, 304, 105, 57), end);
       resolve({});
     });
   };
