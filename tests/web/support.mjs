@@ -21,13 +21,18 @@ export const HOST_HEIGHT = 713;
 
 const CHROMIUM = process.env.VELMORAT_CHROMIUM || '/usr/bin/chromium';
 
-// Launches Debian's Chromium, headless; no sandbox, since the tests run as root.
+// Debian's Chromium, headless; no sandbox, since the tests run as root.
+function chromiumOptions(extraArguments) {
+  return { executablePath: CHROMIUM, headless: true, args: ['--no-sandbox', ...extraArguments] };
+}
+
 export function launchChromium(extraArguments = []) {
-  return chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', ...extraArguments],
-  });
+  return chromium.launch(chromiumOptions(extraArguments));
+}
+
+// Chromium with a profile of its own in `folder` (a browser context that is not incognito).
+export function launchChromiumWithProfile(folder, extraArguments = []) {
+  return chromium.launchPersistentContext(folder, chromiumOptions(extraArguments));
 }
 
 // One Chromium for the tests of the surrounding describe(): `const chromium = useChromium();`,
