@@ -65,7 +65,8 @@ void vd_console_error(const char* utf8); // one line in the console
 // window.velmoratScale taken out).
 enum VdEvent {
   VD_EV_CLICK = 1,        // a = x, b = y (a tap counts as a click)
-  VD_EV_KEY_DOWN = 2,     // a = key (VdKey or the character code of a printable key), b = modifiers
+  VD_EV_KEY_DOWN = 2,     // a = key (VdKey or the character code of a printable key), b = modifiers,
+                          // c = 1 when a is a character code, 0 when a VdKey ('%' and Left are both 37)
   VD_EV_MOUSE_MOVE = 3,   // a = x, b = y, c = buttons held (bit 0 left)
   VD_EV_MOUSE_DOWN = 4,   // a = x, b = y, c = button (0 left, 2 right)
   VD_EV_MOUSE_UP = 5,     // a = x, b = y, c = button
