@@ -1,7 +1,8 @@
 /*
  * Velmorat im Browser: the page's loader. It checks for WebAssembly, keeps the program's window
- * scaled to the browser's, loads the fonts and the module, starts the program and shows what
- * happens when it ends. It also registers the service worker that keeps the site for offline use.
+ * scaled to the browser's, loads the fonts, the pictures and the module, starts the program and
+ * shows what happens when it ends. It also registers the service worker that keeps the site for
+ * offline use.
  *
  * The module's contract
  * ---------------------
@@ -18,6 +19,11 @@
  *                      in it as absolutely positioned elements, in the host's own (unscaled) pixels.
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
  *                      host and offers a restart, which loads the page anew.
+ *   velmoratPictures   a Map of every picture of data/pictures/ (listed in data/pictures.json),
+ *                      decoded before createVelmorat is called: name → {width, height, pixels},
+ *                      pixels a Uint32Array of width × height 0xFFRRGGBB values, row after row,
+ *                      the file's exact bytes (no colour management). A picture that is missing or
+ *                      damaged is not in the Map; the page says so in one console line.
  *   print(text), printErr(text)
  *                      the program's standard output and error (console.log and console.error).
  *
@@ -116,6 +122,61 @@
     }));
   }
 
+  // The exact pixels of one picture as 0xFFRRGGBB values: decoded without colour conversion and
+  // premultiplication, read back from a canvas of its size.
+  async function decodePicture(blob) {
+    const bitmap = await createImageBitmap(blob,
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    try {
+      const canvas = document.createElement('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(bitmap, 0, 0);
+      const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      const pixels = new Uint32Array(bitmap.width * bitmap.height);
+      for (let i = 0; i < pixels.length; i++) {
+        pixels[i] = (0xFF000000 | rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2]) >>> 0;
+      }
+      return { width: bitmap.width, height: bitmap.height, pixels: pixels };
+    } finally {
+      bitmap.close();
+    }
+  }
+
+  async function loadPicture(name) {
+    const response = await fetch('data/pictures/' + encodeURIComponent(name));
+    if (!response.ok) {
+      throw new Error('HTTP ' + response.status);
+    }
+    return decodePicture(await response.blob());
+  }
+
+  // Every picture of data/pictures.json that loads and decodes; each one that does not is left
+  // out with one console line, and the program shows its white stand-in.
+  async function loadPictures() {
+    const pictures = new Map();
+    let names;
+    try {
+      const response = await fetch('data/pictures.json');
+      names = response.ok ? await response.json() : null;
+    } catch (error) {
+      names = null;
+    }
+    if (!Array.isArray(names)) {
+      console.error('Velmorat: die Liste der Bilder (data/pictures.json) fehlt oder ist beschädigt');
+      return pictures;
+    }
+    await Promise.all(names.map(async function (name) {
+      try {
+        pictures.set(name, await loadPicture(name));
+      } catch (error) {
+        console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + error.message + ')');
+      }
+    }));
+    return pictures;
+  }
+
   // Offline use: only where browsers allow service workers (http and https, a secure context).
   function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
@@ -150,12 +211,13 @@
 
     let ended = false;
     try {
-      await Promise.all([loadFonts(), loadScript('velmorat.js')]);
+      const loaded = await Promise.all([loadPictures(), loadFonts(), loadScript('velmorat.js')]);
       if (typeof window.createVelmorat !== 'function') {
         throw new Error('velmorat.js defines no createVelmorat');
       }
       await window.createVelmorat({
         velmoratHost: host,
+        velmoratPictures: loaded[0],
         onProgramEnded: function () {
           if (!ended) {
             ended = true;
