@@ -76,12 +76,16 @@ export function watchProblems(context, allowed = []) {
 // A new browser context and page; when the test ends, it fails on any problem the page had and
 // the context is closed.
 //   options: viewport ({width, height}, 1366×768 unless given), javaScriptEnabled, serviceWorkers
-//   ('allow' or 'block'), allowedProblems (patterns), initScript (a function run before the page's)
+//   ('allow' or 'block'), allowedProblems (patterns), initScript (a function run before the page's),
+//   locale (the browser's language), hasTouch, permissions (granted ones)
 export async function openPage(t, browser, options = {}) {
   const context = await browser.newContext({
     viewport: options.viewport ?? { width: 1366, height: 768 },
     javaScriptEnabled: options.javaScriptEnabled ?? true,
     serviceWorkers: options.serviceWorkers ?? 'allow',
+    locale: options.locale,
+    hasTouch: options.hasTouch ?? false,
+    permissions: options.permissions ?? [],
   });
   const problems = watchProblems(context, options.allowedProblems);
   t.after(async () => {

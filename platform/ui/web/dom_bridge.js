@@ -107,6 +107,7 @@ mergeInto(LibraryManager.library, {
           const caption = B.make('span', 'vd-caption');
           element.append(input, caption);
           entry.input = input;
+          entry.checked = false;
           entry.focusTarget = input;
           entry.setText = function (text) { caption.textContent = text; };
           break;
@@ -292,7 +293,8 @@ mergeInto(LibraryManager.library, {
   vd_set_checked: function (handle, checked) {
     const entry = VdBridge.entry(handle, 'vd_set_checked');
     if (entry && entry.input) {
-      entry.input.checked = !!checked;
+      entry.checked = !!checked;
+      entry.input.checked = entry.checked;
     }
   },
 

@@ -92,28 +92,57 @@ mergeInto(LibraryManager.library, {
 
     onClick: function (entry, event) {
       const E = VdEvents;
+      const at = E.clickPoint(entry, event);
+      if (at.x < 0 || at.y < 0 || at.x >= entry.width || at.y >= entry.height) {
+        // Let go outside an element that kept the pointer (a canvas): no click, as on the desktop.
+        return;
+      }
       if (entry.input) {
         // Radio button and check box: the program sets the state itself. Preventing the click
-        // undoes the browser's toggle and keeps a click on the caption from reaching the input a
-        // second time, so the caption's click focuses the input here.
+        // keeps a click on the caption from reaching the input a second time (so the caption's
+        // click focuses the input here), and undoes the browser's toggle once the click is over,
+        // which would also undo the program's vd_set_checked: its state is put back then.
         event.preventDefault();
         if (event.target !== entry.input && entry.enabled) {
           entry.input.focus({ preventScroll: true });
         }
-        const at = E.point(entry, event);
         E.send(entry.handle, E.CLICK, at.x, at.y, 0);
+        setTimeout(function () { entry.input.checked = entry.checked; }, 0);
         return;
       }
       if (entry.kind === VdBridge.SCROLL_BAR && !VdScrollBar.takesClick(entry)) {
         return;
       }
-      // A click made by the keyboard (Enter, Space on a button) has no point: the element's centre.
-      const at = event.detail === 0 && event.clientX === 0 && event.clientY === 0
-        ? { x: Math.floor(entry.width / 2), y: Math.floor(entry.height / 2) }
-        : E.point(entry, event);
       if (E.send(entry.handle, E.CLICK, at.x, at.y, 0)) {
         event.preventDefault();
       }
+    },
+
+    // Where a click happened: where the pointer was let go, or the element's centre for a click
+    // made by the keyboard (Enter, Space on a button).
+    clickPoint: function (entry, event) {
+      if (event.detail > 0) {
+        return VdEvents.pointerPoint(entry, event);
+      }
+      return { x: Math.floor(entry.width / 2), y: Math.floor(entry.height / 2) };
+    },
+
+    // The point of a click or context menu event. Their coordinates are whole page pixels, which
+    // lose the fraction a scaled host needs: the pointer event just before at the same place
+    // gives the exact point.
+    pointerPoint: function (entry, event) {
+      const last = entry.lastPointer;
+      if (last && Math.abs(event.clientX - last.clientX) < 1 && Math.abs(event.clientY - last.clientY) < 1) {
+        return last.at;
+      }
+      return VdEvents.point(entry, event);
+    },
+
+    // The point of a pointer event, kept for the click or context menu that may follow it.
+    notePointer: function (entry, event) {
+      const at = VdEvents.point(entry, event);
+      entry.lastPointer = { clientX: event.clientX, clientY: event.clientY, at: at };
+      return at;
     },
 
     onPointerDown: function (entry, event) {
@@ -130,7 +159,7 @@ mergeInto(LibraryManager.library, {
       if (kind === VdBridge.SCROLL_BAR) {
         VdScrollBar.pointerDown(entry, event);
       }
-      const at = E.point(entry, event);
+      const at = E.notePointer(entry, event);
       if (E.send(entry.handle, E.MOUSE_DOWN, at.x, at.y, event.button)) {
         event.preventDefault();
       }
@@ -141,7 +170,7 @@ mergeInto(LibraryManager.library, {
       if (entry.kind === VdBridge.SCROLL_BAR) {
         VdScrollBar.pointerMove(entry, event);
       }
-      const at = E.point(entry, event);
+      const at = E.notePointer(entry, event);
       if (E.send(entry.handle, E.MOUSE_MOVE, at.x, at.y, event.buttons)) {
         event.preventDefault();
       }
@@ -152,7 +181,7 @@ mergeInto(LibraryManager.library, {
       if (entry.kind === VdBridge.SCROLL_BAR) {
         VdScrollBar.pointerUp(entry, event);
       }
-      const at = E.point(entry, event);
+      const at = E.notePointer(entry, event);
       if (E.send(entry.handle, E.MOUSE_UP, at.x, at.y, event.button)) {
         event.preventDefault();
       }
@@ -188,7 +217,7 @@ mergeInto(LibraryManager.library, {
 
     onContextMenu: function (entry, event) {
       const E = VdEvents;
-      const at = E.point(entry, event);
+      const at = E.pointerPoint(entry, event);
       if (E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0)) {
         event.preventDefault();
       }
