@@ -147,6 +147,19 @@ describe('the bridge\'s elements', () => {
     });
   });
 
+  it('gives a disabled button no input and shows no hidden element', async (t) => {
+    const probe = await openProbe(t, chromium.browser);
+    const { page } = probe;
+    assert.equal(await page.isDisabled('#Button8'), true);
+    assert.equal(await page.isVisible('#Label3'), false);
+    const mark = probe.mark();
+    const at = await pointOf(page, 'Button8', 50, 20);
+    await page.mouse.click(at.x, at.y);
+    await page.click('#Button7');
+    await probe.waitFor(/^event Button7 1 /, mark);
+    assert.deepEqual(probe.events('Button8', undefined, mark), []);
+  });
+
   it('ignores calls with an unknown handle, with one console line for that handle', async (t) => {
     const probe = await openProbe(t, chromium.browser, { allowedProblems: [/handle 99/] });
     const { page } = probe;

@@ -26,12 +26,14 @@ namespace {
 
 enum Handle {
   kPanel3 = 1, kButton7, kLabel1, kLabel2, kEdit1, kMemo1, kScrollBar2, kRadioButton1, kCheckBox1,
-  kSpeedButton1, kButton9, kPaintBox2, kImage1, kShape1, kScrollBox1, kLabel9, kHandleEnd
+  kSpeedButton1, kButton9, kPaintBox2, kImage1, kShape1, kScrollBox1, kLabel9, kButton8, kLabel3,
+  kHandleEnd
 };
 
 const char* names[kHandleEnd] = {
   "", "Panel3", "Button7", "Label1", "Label2", "Edit1", "Memo1", "ScrollBar2", "RadioButton1",
   "CheckBox1", "SpeedButton1", "Button9", "PaintBox2", "Image1", "Shape1", "ScrollBox1", "Label9",
+  "Button8", "Label3",
 };
 
 const char* NameOf(int handle) {
@@ -200,6 +202,14 @@ void CreateControls() {
   vd_set_content_height(kScrollBox1, 956);
   Create(kLabel9, kScrollBox1, VD_LABEL, 8, 900, 200, 16);
   vd_set_text(kLabel9, "Ende der Einführung");
+
+  // A disabled button takes no input; a hidden label is not shown.
+  Create(kButton8, 0, VD_BUTTON, 8, 640, 105, 41);
+  vd_set_text(kButton8, "Weiter");
+  vd_set_enabled(kButton8, 0);
+  Create(kLabel3, 0, VD_LABEL, 130, 650, 120, 16);
+  vd_set_text(kLabel3, "verborgen");
+  vd_set_visible(kLabel3, 0);
 }
 
 void ShowPictures() {

@@ -5,6 +5,12 @@
 // hands its events back to the program. Every control is an element of the host <div> with the
 // control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
 // positive integers chosen by the program, 0 means the host itself.
+//
+// The JavaScript side is four Emscripten libraries beside this header, all given at the link:
+//   --js-library dom_bridge.js --js-library dom_bridge_events.js
+//   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
+// with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe
+// shows a whole link. The slider's geometry is described in dom_bridge_scroll_bar.js.
 
 #include <cstdint>
 
