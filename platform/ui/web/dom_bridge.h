@@ -1,0 +1,96 @@
+#pragma once
+
+// The browser's side of the web backend of platform/ui: the calls into the page's DOM, implemented
+// in JavaScript (dom_bridge.js, an Emscripten library), and the one entry through which the page
+// hands its events back to the program. Every control is an element of the host <div> with the
+// control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
+// positive integers chosen by the program, 0 means the host itself.
+//
+// The JavaScript side is four Emscripten libraries beside this header, all given at the link:
+//   --js-library dom_bridge.js --js-library dom_bridge_events.js
+//   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
+// with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe
+// shows a whole link. The slider's geometry is described in dom_bridge_scroll_bar.js.
+
+#include <cstdint>
+
+extern "C" {
+
+// The kinds of element (values fixed: the JavaScript side uses the same numbers).
+enum VdKind {
+  VD_PANEL = 1,        // <div>, raised 1-pixel bevel
+  VD_BUTTON = 2,       // <button>
+  VD_LABEL = 3,        // <div>, text
+  VD_EDIT = 4,         // <input type="text">
+  VD_MEMO = 5,         // <textarea readonly>
+  VD_SCROLL_BAR = 6,   // horizontal slider: <div role="slider"> with arrows, trough and thumb
+  VD_RADIO = 7,        // <label> with <input type="radio"> (the program keeps the group)
+  VD_CHECK = 8,        // <label> with <input type="checkbox">
+  VD_CANVAS = 9,       // <canvas> whose backing store is width × height
+  VD_IMAGE = 10,       // <canvas> showing a picture unscaled from its top-left corner, clipped
+  VD_SHAPE = 11,       // <div>, filled rectangle with a 1-pixel border
+  VD_SCROLL_BOX = 12,  // <div> that scrolls its content vertically
+  VD_SPEED_BUTTON = 13 // <button> showing a picture (its glyph), no caption
+};
+
+void vd_create(int handle, int parent, int kind, const char* name, int left, int top, int width, int height);
+void vd_set_visible(int handle, int visible);
+void vd_set_enabled(int handle, int enabled);
+void vd_set_text(int handle, const char* utf8);  // caption, label text, edit or memo content
+void vd_set_font(int handle, const char* face, int pixelHeight, int bold, std::uint32_t rgb);  // rgb 0xRRGGBB
+void vd_set_color(int handle, std::uint32_t rgb);      // background
+void vd_set_border_color(int handle, std::uint32_t rgb);  // shapes
+void vd_set_checked(int handle, int checked);
+void vd_set_range(int handle, int min, int max, int position);  // scroll bar
+void vd_set_cursor(int handle, int cross);
+void vd_set_tab_stop(int handle, int tabStop);
+void vd_set_accessible(int handle, const char* role, const char* name, const char* description);
+void vd_set_content_height(int handle, int height);  // scroll box: height of what it scrolls
+void vd_focus(int handle);
+int vd_focused(void);  // handle of the element with the keyboard focus, 0 when none of ours
+// Pixels 0xFFRRGGBB, row after row, into the canvas's backing store (or an image's picture).
+void vd_put_pixels(int handle, const std::uint32_t* pixels, int width, int height);
+// Pictures the page has decoded before the program starts (data/pictures/<name>), exact pixels:
+// vd_picture_size gives 0 when the picture is missing or damaged.
+int vd_picture_size(const char* name, int* width, int* height);
+void vd_picture_pixels(const char* name, std::uint32_t* pixels);  // width × height 0xFFRRGGBB
+// The clipboard: a PNG of the pixels through navigator.clipboard.write. The answer comes later as
+// the event VD_EV_CLIPBOARD with a = 1 (written) or 0 (refused: no permission, no secure context).
+void vd_copy_png(const std::uint32_t* pixels, int width, int height);
+// The browser's language for the decimal separator: ',' or '.'.
+int vd_decimal_separator(void);
+void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
+void vd_program_ended(void);             // moduleArgs.onProgramEnded()
+void vd_console_error(const char* utf8); // one line in the console
+
+// Events from the page. The program exports
+//   int velmorat_dom_event(int handle, int type, int a, int b, int c);
+// and the bridge calls it for each event of an element of ours; a result of 1 means handled, and
+// the bridge then calls preventDefault() (so Tab, Space, arrows and the context menu do only what
+// the program does). Coordinates are in the element's own unscaled pixels (the page's
+// window.velmoratScale taken out).
+enum VdEvent {
+  VD_EV_CLICK = 1,        // a = x, b = y (a tap counts as a click)
+  VD_EV_KEY_DOWN = 2,     // a = key (VdKey or the character code of a printable key), b = modifiers,
+                          // c = 1 when a is a character code, 0 when a VdKey ('%' and Left are both 37)
+  VD_EV_MOUSE_MOVE = 3,   // a = x, b = y, c = buttons held (bit 0 left)
+  VD_EV_MOUSE_DOWN = 4,   // a = x, b = y, c = button (0 left, 2 right)
+  VD_EV_MOUSE_UP = 5,     // a = x, b = y, c = button
+  VD_EV_WHEEL = 6,        // a = notches (positive away from the user)
+  VD_EV_FOCUS_IN = 7,
+  VD_EV_TEXT_CHANGED = 8, // edit: the new text is read with vd_text(handle)
+  VD_EV_CONTEXT_MENU = 9, // a = x, b = y
+  VD_EV_CLIPBOARD = 10,   // handle 0; a = 1 written, 0 refused
+  VD_EV_THUMB_DRAG = 11   // scroll bar: a = position under the dragged thumb (touch and mouse)
+};
+enum VdKey {
+  VD_KEY_TAB = 9, VD_KEY_ENTER = 13, VD_KEY_ESCAPE = 27, VD_KEY_SPACE = 32,
+  VD_KEY_PAGE_UP = 33, VD_KEY_PAGE_DOWN = 34, VD_KEY_END = 35, VD_KEY_HOME = 36,
+  VD_KEY_LEFT = 37, VD_KEY_UP = 38, VD_KEY_RIGHT = 39, VD_KEY_DOWN = 40,
+  VD_KEY_MENU = 93, VD_KEY_F10 = 121
+};
+enum VdModifier { VD_MOD_SHIFT = 1, VD_MOD_CTRL = 2, VD_MOD_ALT = 4 };
+// The text of an edit as the user left it; the caller frees it with free().
+char* vd_text(int handle);
+
+}  // extern "C"

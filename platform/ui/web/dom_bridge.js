@@ -1,0 +1,403 @@
+// The browser's side of the web backend (dom_bridge.h): the program's controls as elements of the
+// page's host <div>. This file keeps the table of handles and implements the calls that create
+// elements and change their properties, focus and accessibility, and the page's small services
+// (notices, console, decimal separator, the end of the program). Its companions, each an
+// Emscripten library of its own and linked with it:
+//   dom_bridge_events.js      the page's events handed to the program
+//   dom_bridge_scroll_bar.js  the slider's parts, geometry and thumb dragging
+//   dom_bridge_pixels.js      canvases, pictures and the clipboard
+//
+// Library objects are written as `name: function (…) {…}` since Emscripten copies them by
+// their source text; state that is no plain value is made in __postset.
+
+mergeInto(LibraryManager.library, {
+  $VdBridge__deps: ['$VdEvents', '$VdScrollBar'],
+  $VdBridge__postset: 'VdBridge.entries = new Map(); VdBridge.owners = new WeakMap(); ' +
+                      'VdBridge.reported = new Set();',
+  $VdBridge: {
+    // The numbers of dom_bridge.h's VdKind.
+    PANEL: 1, BUTTON: 2, LABEL: 3, EDIT: 4, MEMO: 5, SCROLL_BAR: 6, RADIO: 7, CHECK: 8,
+    CANVAS: 9, IMAGE: 10, SHAPE: 11, SCROLL_BOX: 12, SPEED_BUTTON: 13,
+
+    entries: null,   // handle → entry (see create)
+    owners: null,    // element → entry, for walking up from an event's target
+    reported: null,  // handles already reported as unknown: one console line each
+    notice: null,    // the element of vd_show_message, made on first use
+    noticeTimer: 0,
+
+    host: function () {
+      return Module['velmoratHost'];
+    },
+
+    // The entry of a handle, or null after one console line per unknown handle.
+    entry: function (handle, call) {
+      const entry = VdBridge.entries.get(handle);
+      if (entry) {
+        return entry;
+      }
+      if (!VdBridge.reported.has(handle)) {
+        VdBridge.reported.add(handle);
+        console.error('Velmorat: ' + call + ': no element has the handle ' + handle);
+      }
+      return null;
+    },
+
+    // The entry whose element holds `node`, the nearest one walking up, or null.
+    ownerOf: function (node) {
+      for (let at = node; at; at = at.parentElement) {
+        const entry = VdBridge.owners.get(at);
+        if (entry) {
+          return entry;
+        }
+      }
+      return null;
+    },
+
+    make: function (tag, className) {
+      const element = document.createElement(tag);
+      element.className = className;
+      return element;
+    },
+
+    // An entry: the element placed in its parent, where children go (container), what takes the
+    // keyboard focus and the ARIA attributes (focusTarget), and how text is set.
+    build: function (kind) {
+      const B = VdBridge;
+      const entry = { kind: kind, enabled: true };
+      let element;
+      switch (kind) {
+        case B.PANEL: {
+          element = B.make('div', 'vd vd-panel');
+          const caption = B.make('span', 'vd-caption');
+          element.append(caption);
+          entry.setText = function (text) { caption.textContent = text; };
+          break;
+        }
+        case B.BUTTON:
+          element = B.make('button', 'vd vd-button');
+          element.type = 'button';
+          entry.setText = function (text) { element.textContent = text; };
+          break;
+        case B.LABEL:
+          element = B.make('div', 'vd vd-label');
+          entry.setText = function (text) { element.textContent = text; };
+          break;
+        case B.EDIT:
+          element = B.make('input', 'vd vd-edit');
+          element.type = 'text';
+          element.spellcheck = false;
+          element.autocomplete = 'off';
+          entry.setText = function (text) { element.value = text; };
+          break;
+        case B.MEMO:
+          element = B.make('textarea', 'vd vd-memo');
+          element.readOnly = true;
+          element.spellcheck = false;
+          entry.setText = function (text) { element.value = text; };
+          break;
+        case B.SCROLL_BAR:
+          element = VdScrollBar.build(entry);
+          break;
+        case B.RADIO:
+        case B.CHECK: {
+          element = B.make('label', kind === B.RADIO ? 'vd vd-radio' : 'vd vd-check');
+          // No name: the browser groups no radio buttons, the program keeps the group.
+          const input = B.make('input', 'vd-indicator');
+          input.type = kind === B.RADIO ? 'radio' : 'checkbox';
+          const caption = B.make('span', 'vd-caption');
+          element.append(input, caption);
+          entry.input = input;
+          entry.checked = false;
+          entry.focusTarget = input;
+          entry.setText = function (text) { caption.textContent = text; };
+          break;
+        }
+        case B.CANVAS:
+          element = B.make('canvas', 'vd vd-canvas');
+          break;
+        case B.IMAGE:
+          element = B.make('canvas', 'vd vd-image');
+          break;
+        case B.SHAPE:
+          element = B.make('div', 'vd vd-shape');
+          break;
+        case B.SCROLL_BOX:
+          element = B.make('div', 'vd vd-scroll-box');
+          entry.container = B.make('div', 'vd-scroll-content');
+          element.append(entry.container);
+          break;
+        case B.SPEED_BUTTON:
+          element = B.make('button', 'vd vd-button vd-speed-button');
+          element.type = 'button';
+          entry.glyph = B.make('canvas', 'vd-glyph');
+          entry.glyph.width = 0;
+          entry.glyph.height = 0;
+          element.append(entry.glyph);
+          break;
+        default:
+          return null;
+      }
+      entry.element = element;
+      entry.container = entry.container || element;
+      entry.focusTarget = entry.focusTarget || element;
+      entry.setText = entry.setText || function () {};
+      return entry;
+    },
+
+    place: function (entry, left, top, width, height) {
+      const style = entry.element.style;
+      style.left = left + 'px';
+      style.top = top + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
+      entry.width = width;
+      entry.height = height;
+      const kind = entry.kind;
+      if (kind === VdBridge.CANVAS || kind === VdBridge.IMAGE) {
+        // The backing store is the element's size: one canvas pixel per host pixel.
+        entry.element.width = width;
+        entry.element.height = height;
+      }
+    },
+
+    rgb: function (value) {
+      return 'rgb(' + ((value >>> 16) & 255) + ', ' + ((value >>> 8) & 255) + ', ' + (value & 255) + ')';
+    },
+
+    // A font family name as a CSS string, with the page's sans-serif face behind it.
+    fontFamily: function (face) {
+      return '"' + face.replace(/["\\]/g, '\\$&').replace(/[\n\r\f]/g, ' ') + '", sans-serif';
+    },
+
+    showNotice: function (text) {
+      let notice = VdBridge.notice;
+      if (!notice || !notice.isConnected) {
+        notice = VdBridge.make('p', 'velmorat-message velmorat-notice');
+        notice.setAttribute('role', 'status');
+        notice.hidden = true;
+        document.body.append(notice);
+        VdBridge.notice = notice;
+      }
+      notice.textContent = text;
+      notice.hidden = false;
+      clearTimeout(VdBridge.noticeTimer);
+      VdBridge.noticeTimer = setTimeout(function () { notice.hidden = true; }, 4000);
+    },
+  },
+
+  vd_create__deps: ['$VdBridge', '$VdEvents'],
+  vd_create: function (handle, parent, kind, name, left, top, width, height) {
+    const B = VdBridge;
+    const host = B.host();
+    if (!(host instanceof HTMLElement)) {
+      console.error('Velmorat: vd_create: the page gave no host element (moduleArgs.velmoratHost)');
+      return;
+    }
+    if (handle <= 0 || B.entries.has(handle)) {
+      console.error('Velmorat: vd_create: the handle ' + handle + ' is ' +
+                    (handle <= 0 ? 'not positive' : 'taken'));
+      return;
+    }
+    let container = host;
+    if (parent !== 0) {
+      const parentEntry = B.entry(parent, 'vd_create');
+      if (!parentEntry) {
+        return;
+      }
+      container = parentEntry.container;
+    }
+    const entry = B.build(kind);
+    if (!entry) {
+      console.error('Velmorat: vd_create: ' + kind + ' is no kind of element');
+      return;
+    }
+    entry.handle = handle;
+    const id = UTF8ToString(name);
+    if (id) {
+      entry.element.id = id;
+    }
+    B.place(entry, left, top, width, height);
+    B.entries.set(handle, entry);
+    B.owners.set(entry.element, entry);
+    if (kind === B.SCROLL_BAR) {
+      VdScrollBar.layout(entry);
+    }
+    VdEvents.listen(entry);
+    container.append(entry.element);
+  },
+
+  vd_set_visible__deps: ['$VdBridge'],
+  vd_set_visible: function (handle, visible) {
+    const entry = VdBridge.entry(handle, 'vd_set_visible');
+    if (entry) {
+      entry.element.hidden = !visible;
+    }
+  },
+
+  vd_set_enabled__deps: ['$VdBridge'],
+  vd_set_enabled: function (handle, enabled) {
+    const entry = VdBridge.entry(handle, 'vd_set_enabled');
+    if (!entry) {
+      return;
+    }
+    entry.enabled = !!enabled;
+    const target = entry.focusTarget;
+    if ('disabled' in target) {
+      target.disabled = !enabled;
+    } else if (enabled) {
+      target.removeAttribute('aria-disabled');
+    } else {
+      target.setAttribute('aria-disabled', 'true');
+    }
+    entry.element.classList.toggle('vd-disabled', !enabled);
+  },
+
+  vd_set_text__deps: ['$VdBridge'],
+  vd_set_text: function (handle, utf8) {
+    const entry = VdBridge.entry(handle, 'vd_set_text');
+    if (entry) {
+      entry.setText(UTF8ToString(utf8));
+    }
+  },
+
+  vd_set_font__deps: ['$VdBridge'],
+  vd_set_font: function (handle, face, pixelHeight, bold, rgb) {
+    const entry = VdBridge.entry(handle, 'vd_set_font');
+    if (!entry) {
+      return;
+    }
+    const style = entry.element.style;
+    style.fontFamily = VdBridge.fontFamily(UTF8ToString(face));
+    style.fontSize = Math.max(1, pixelHeight) + 'px';
+    style.fontWeight = bold ? '700' : '400';
+    style.color = VdBridge.rgb(rgb);
+  },
+
+  vd_set_color__deps: ['$VdBridge'],
+  vd_set_color: function (handle, rgb) {
+    const entry = VdBridge.entry(handle, 'vd_set_color');
+    if (entry) {
+      entry.element.style.backgroundColor = VdBridge.rgb(rgb);
+    }
+  },
+
+  vd_set_border_color__deps: ['$VdBridge'],
+  vd_set_border_color: function (handle, rgb) {
+    const entry = VdBridge.entry(handle, 'vd_set_border_color');
+    if (entry) {
+      entry.element.style.borderColor = VdBridge.rgb(rgb);
+    }
+  },
+
+  vd_set_checked__deps: ['$VdBridge'],
+  vd_set_checked: function (handle, checked) {
+    const entry = VdBridge.entry(handle, 'vd_set_checked');
+    if (entry && entry.input) {
+      entry.checked = !!checked;
+      entry.input.checked = entry.checked;
+    }
+  },
+
+  vd_set_range__deps: ['$VdBridge', '$VdScrollBar'],
+  vd_set_range: function (handle, min, max, position) {
+    const entry = VdBridge.entry(handle, 'vd_set_range');
+    if (entry && entry.kind === VdBridge.SCROLL_BAR) {
+      VdScrollBar.setRange(entry, min, max, position);
+    }
+  },
+
+  vd_set_cursor__deps: ['$VdBridge'],
+  vd_set_cursor: function (handle, cross) {
+    const entry = VdBridge.entry(handle, 'vd_set_cursor');
+    if (entry) {
+      entry.element.style.cursor = cross ? 'crosshair' : '';
+    }
+  },
+
+  vd_set_tab_stop__deps: ['$VdBridge'],
+  vd_set_tab_stop: function (handle, tabStop) {
+    const entry = VdBridge.entry(handle, 'vd_set_tab_stop');
+    if (entry) {
+      entry.focusTarget.tabIndex = tabStop ? 0 : -1;
+    }
+  },
+
+  vd_set_accessible__deps: ['$VdBridge'],
+  vd_set_accessible: function (handle, role, name, description) {
+    const entry = VdBridge.entry(handle, 'vd_set_accessible');
+    if (!entry) {
+      return;
+    }
+    const target = entry.focusTarget;
+    const attributes = {
+      'role': UTF8ToString(role),
+      'aria-label': UTF8ToString(name),
+      'aria-description': UTF8ToString(description),
+    };
+    // Emscripten's optimiser of this release mangles destructuring: plain loops only.
+    Object.keys(attributes).forEach(function (attribute) {
+      if (attributes[attribute]) {
+        target.setAttribute(attribute, attributes[attribute]);
+      } else {
+        target.removeAttribute(attribute);
+      }
+    });
+  },
+
+  vd_set_content_height__deps: ['$VdBridge'],
+  vd_set_content_height: function (handle, height) {
+    const entry = VdBridge.entry(handle, 'vd_set_content_height');
+    if (entry && entry.kind === VdBridge.SCROLL_BOX) {
+      entry.container.style.height = Math.max(0, height) + 'px';
+    }
+  },
+
+  vd_focus__deps: ['$VdBridge'],
+  vd_focus: function (handle) {
+    const entry = VdBridge.entry(handle, 'vd_focus');
+    if (entry) {
+      entry.focusTarget.focus({ preventScroll: true });
+    }
+  },
+
+  vd_focused__deps: ['$VdBridge'],
+  vd_focused: function () {
+    const entry = VdBridge.ownerOf(document.activeElement);
+    return entry ? entry.handle : 0;
+  },
+
+  vd_text__deps: ['$VdBridge', 'malloc'],
+  vd_text: function (handle) {
+    const entry = VdBridge.entry(handle, 'vd_text');
+    const text = entry && 'value' in entry.focusTarget ? entry.focusTarget.value : '';
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    if (copy) {
+      stringToUTF8(text, copy, size);
+    }
+    return copy;
+  },
+
+  vd_decimal_separator: function () {
+    try {
+      return (1.5).toLocaleString(navigator.language).indexOf(',') >= 0 ? 44 : 46;
+    } catch (error) {
+      return 46;  // a language the browser does not know: the C locale's point
+    }
+  },
+
+  vd_show_message__deps: ['$VdBridge'],
+  vd_show_message: function (utf8) {
+    VdBridge.showNotice(UTF8ToString(utf8));
+  },
+
+  vd_program_ended: function () {
+    if (typeof Module['onProgramEnded'] === 'function') {
+      Module['onProgramEnded']();
+    }
+  },
+
+  vd_console_error: function (utf8) {
+    console.error(UTF8ToString(utf8));
+  },
+});

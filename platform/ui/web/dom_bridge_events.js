@@ -1,0 +1,252 @@
+// The page's events of the program's elements, handed to the program through
+// Module._velmorat_dom_event(handle, type, a, b, c) (dom_bridge.h's VdEvent). A result of 1 means
+// the program handled the event, and the browser's own reaction is then prevented.
+//
+// Pointer events stand for mouse, pen and touch alike; a tap is a click. Coordinates are in the
+// element's own unscaled pixels: the page scales the host by window.velmoratScale.
+
+mergeInto(LibraryManager.library, {
+  $VdEvents__deps: ['$VdBridge', '$VdScrollBar'],
+  $VdEvents: {
+    // The numbers of dom_bridge.h's VdEvent and VdModifier.
+    CLICK: 1, KEY_DOWN: 2, MOUSE_MOVE: 3, MOUSE_DOWN: 4, MOUSE_UP: 5, WHEEL: 6, FOCUS_IN: 7,
+    TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11,
+    SHIFT: 1, CTRL: 2, ALT: 4,
+
+    // event.key → VdKey for the keys the program knows by name.
+    keyNumber: function (key) {
+      switch (key) {
+        case 'Tab': return 9;
+        case 'Enter': return 13;
+        case 'Escape': return 27;
+        case ' ': return 32;
+        case 'PageUp': return 33;
+        case 'PageDown': return 34;
+        case 'End': return 35;
+        case 'Home': return 36;
+        case 'ArrowLeft': return 37;
+        case 'ArrowUp': return 38;
+        case 'ArrowRight': return 39;
+        case 'ArrowDown': return 40;
+        case 'ContextMenu': return 93;
+        case 'F10': return 121;
+        default: return 0;
+      }
+    },
+
+    // A wheel notch in the browser's pixel deltas; smaller deltas (touchpads) add up to notches.
+    WHEEL_NOTCH_PIXELS: 100,
+    WHEEL_LINES_PER_NOTCH: 3,
+
+    // Hands one event to the program; true when the program handled it. A disabled element, like
+    // the desktop's, takes no input.
+    send: function (handle, type, a, b, c) {
+      const entry = handle === 0 ? null : VdBridge.entries.get(handle);
+      if (handle !== 0 && (!entry || !entry.enabled)) {
+        return false;
+      }
+      const program = Module['_velmorat_dom_event'];
+      if (typeof program !== 'function') {
+        return false;
+      }
+      return program(handle, type, a | 0, b | 0, c | 0) === 1;
+    },
+
+    // The point of a pointer event in the element's own unscaled pixels.
+    point: function (entry, event) {
+      const rect = entry.element.getBoundingClientRect();
+      const scale = window.velmoratScale > 0 ? window.velmoratScale : 1;
+      return {
+        x: Math.floor((event.clientX - rect.left) / scale),
+        y: Math.floor((event.clientY - rect.top) / scale),
+      };
+    },
+
+    modifiers: function (event) {
+      const E = VdEvents;
+      return (event.shiftKey ? E.SHIFT : 0) | (event.ctrlKey ? E.CTRL : 0) |
+             (event.altKey ? E.ALT : 0);
+    },
+
+    // Whole notches of a wheel event, positive away from the user.
+    notches: function (entry, event) {
+      const E = VdEvents;
+      let delta;
+      if (event.deltaMode === 1) {
+        delta = event.deltaY / E.WHEEL_LINES_PER_NOTCH * E.WHEEL_NOTCH_PIXELS;
+      } else if (event.deltaMode === 2) {
+        delta = event.deltaY * E.WHEEL_NOTCH_PIXELS;
+      } else {
+        delta = event.deltaY;
+      }
+      if (Math.abs(delta) >= E.WHEEL_NOTCH_PIXELS / 2) {
+        // A wheel's notch (browsers give 53 to 120 pixels): at least one whole notch.
+        entry.wheelRest = 0;
+        return -Math.sign(delta) * Math.max(1, Math.round(Math.abs(delta) / E.WHEEL_NOTCH_PIXELS));
+      }
+      entry.wheelRest = (entry.wheelRest || 0) + delta;
+      const whole = Math.trunc(entry.wheelRest / E.WHEEL_NOTCH_PIXELS);
+      entry.wheelRest -= whole * E.WHEEL_NOTCH_PIXELS;
+      return -whole;
+    },
+
+    onClick: function (entry, event) {
+      const E = VdEvents;
+      const at = E.clickPoint(entry, event);
+      if (at.x < 0 || at.y < 0 || at.x >= entry.width || at.y >= entry.height) {
+        // Let go outside an element that kept the pointer (a canvas): no click, as on the desktop.
+        return;
+      }
+      if (entry.input) {
+        // Radio button and check box: the program sets the state itself. Preventing the click
+        // keeps a click on the caption from reaching the input a second time (so the caption's
+        // click focuses the input here), and undoes the browser's toggle once the click is over,
+        // which would also undo the program's vd_set_checked: its state is put back then.
+        event.preventDefault();
+        if (event.target !== entry.input && entry.enabled) {
+          entry.input.focus({ preventScroll: true });
+        }
+        E.send(entry.handle, E.CLICK, at.x, at.y, 0);
+        setTimeout(function () { entry.input.checked = entry.checked; }, 0);
+        return;
+      }
+      if (entry.kind === VdBridge.SCROLL_BAR && !VdScrollBar.takesClick(entry)) {
+        return;
+      }
+      if (E.send(entry.handle, E.CLICK, at.x, at.y, 0)) {
+        event.preventDefault();
+      }
+    },
+
+    // Where a click happened: where the pointer was let go, or the element's centre for a click
+    // made by the keyboard (Enter, Space on a button).
+    clickPoint: function (entry, event) {
+      if (event.detail > 0) {
+        return VdEvents.pointerPoint(entry, event);
+      }
+      return { x: Math.floor(entry.width / 2), y: Math.floor(entry.height / 2) };
+    },
+
+    // The point of a click or context menu event. Their coordinates are whole page pixels, which
+    // lose the fraction a scaled host needs: the pointer event just before at the same place
+    // gives the exact point.
+    pointerPoint: function (entry, event) {
+      const last = entry.lastPointer;
+      if (last && Math.abs(event.clientX - last.clientX) < 1 && Math.abs(event.clientY - last.clientY) < 1) {
+        return last.at;
+      }
+      return VdEvents.point(entry, event);
+    },
+
+    // The point of a pointer event, kept for the click or context menu that may follow it.
+    notePointer: function (entry, event) {
+      const at = VdEvents.point(entry, event);
+      entry.lastPointer = { clientX: event.clientX, clientY: event.clientY, at: at };
+      return at;
+    },
+
+    onPointerDown: function (entry, event) {
+      const E = VdEvents;
+      const kind = entry.kind;
+      if (kind === VdBridge.CANVAS || kind === VdBridge.IMAGE) {
+        // The desktop's drawing surfaces keep the mouse while a button is held.
+        try {
+          entry.element.setPointerCapture(event.pointerId);
+        } catch (error) {
+          // A pointer that is already gone: nothing to keep.
+        }
+      }
+      if (kind === VdBridge.SCROLL_BAR) {
+        VdScrollBar.pointerDown(entry, event);
+      }
+      const at = E.notePointer(entry, event);
+      if (E.send(entry.handle, E.MOUSE_DOWN, at.x, at.y, event.button)) {
+        event.preventDefault();
+      }
+    },
+
+    onPointerMove: function (entry, event) {
+      const E = VdEvents;
+      if (entry.kind === VdBridge.SCROLL_BAR) {
+        VdScrollBar.pointerMove(entry, event);
+      }
+      const at = E.notePointer(entry, event);
+      if (E.send(entry.handle, E.MOUSE_MOVE, at.x, at.y, event.buttons)) {
+        event.preventDefault();
+      }
+    },
+
+    onPointerUp: function (entry, event) {
+      const E = VdEvents;
+      if (entry.kind === VdBridge.SCROLL_BAR) {
+        VdScrollBar.pointerUp(entry, event);
+      }
+      const at = E.notePointer(entry, event);
+      if (E.send(entry.handle, E.MOUSE_UP, at.x, at.y, event.button)) {
+        event.preventDefault();
+      }
+    },
+
+    onKeyDown: function (entry, event) {
+      const E = VdEvents;
+      if (event.isComposing) {
+        return;  // an input method composing a character owns its keys
+      }
+      let key = E.keyNumber(event.key);
+      let character = 0;
+      if (key === 0) {
+        const characters = Array.from(event.key);
+        if (characters.length !== 1) {
+          return;  // keys the program has no name for (F1, Shift, …) keep the browser's way
+        }
+        key = characters[0].codePointAt(0);
+        character = 1;
+      }
+      if (E.send(entry.handle, E.KEY_DOWN, key, E.modifiers(event), character)) {
+        event.preventDefault();
+      }
+    },
+
+    onWheel: function (entry, event) {
+      const E = VdEvents;
+      const notches = E.notches(entry, event);
+      if (notches !== 0 && E.send(entry.handle, E.WHEEL, notches, 0, 0)) {
+        event.preventDefault();
+      }
+    },
+
+    onContextMenu: function (entry, event) {
+      const E = VdEvents;
+      const at = E.pointerPoint(entry, event);
+      if (E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0)) {
+        event.preventDefault();
+      }
+    },
+
+    // Listens on the entry's element; events of elements nested in it (the children of a panel or
+    // a scroll box) belong to those and are left to their own listeners.
+    listen: function (entry) {
+      const E = VdEvents;
+      const element = entry.element;
+      const on = function (type, handler, options) {
+        element.addEventListener(type, function (event) {
+          if (VdBridge.ownerOf(event.target) === entry) {
+            handler(entry, event);
+          }
+        }, options);
+      };
+      on('click', E.onClick);
+      on('pointerdown', E.onPointerDown);
+      on('pointermove', E.onPointerMove);
+      on('pointerup', E.onPointerUp);
+      on('pointercancel', function (entry) { VdScrollBar.pointerUp(entry, null); });
+      on('keydown', E.onKeyDown);
+      on('wheel', E.onWheel, { passive: false });
+      on('contextmenu', E.onContextMenu);
+      on('focusin', function (entry) { E.send(entry.handle, E.FOCUS_IN, 0, 0, 0); });
+      if (entry.kind === VdBridge.EDIT) {
+        on('input', function (entry) { E.send(entry.handle, E.TEXT_CHANGED, 0, 0, 0); });
+      }
+    },
+  },
+});

@@ -1,0 +1,149 @@
+// Pixels between the program and the page: the program's 0xFFRRGGBB pixels put into canvases
+// exactly as given (no colour management, opaque), the pictures the page decoded before the
+// program started (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard.
+
+mergeInto(LibraryManager.library, {
+  $VdPixels__deps: ['$VdBridge', '$VdEvents'],
+  $VdPixels: {
+    // True when width × height pixels from `address` lie in the module's memory.
+    inMemory: function (address, width, height) {
+      return width > 0 && height > 0 && address > 0 && address % 4 === 0 &&
+             address + width * height * 4 <= HEAPU8.length;
+    },
+
+    // ImageData of the program's pixels, copied out of the module's memory. Each 0xFFRRGGBB becomes
+    // the bytes R, G, B, 255, written as one little-endian 32-bit word 0xFFBBGGRR; the top byte
+    // is not read, so every pixel is opaque.
+    imageData: function (address, width, height) {
+      const image = new ImageData(width, height);
+      const target = new Uint32Array(image.data.buffer);
+      const source = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
+      for (let i = 0; i < source.length; i++) {
+        const pixel = source[i];
+        target[i] = (0xFF000000 | ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >>> 16) & 0xFF)) >>> 0;
+      }
+      return image;
+    },
+
+    // The canvas that shows an entry's pixels, or null for kinds without one.
+    canvasOf: function (entry, width, height) {
+      const B = VdBridge;
+      if (entry.kind === B.CANVAS || entry.kind === B.IMAGE) {
+        return entry.element;
+      }
+      if (entry.kind === B.SPEED_BUTTON) {
+        if (entry.glyph.width !== width || entry.glyph.height !== height) {
+          entry.glyph.width = width;
+          entry.glyph.height = height;
+        }
+        return entry.glyph;
+      }
+      return null;
+    },
+
+    picture: function (name) {
+      const pictures = Module['velmoratPictures'];
+      const picture = pictures instanceof Map ? pictures.get(name) : undefined;
+      return picture && picture.pixels instanceof Uint32Array ? picture : null;
+    },
+
+    // Hands the clipboard's answer to the program later, never inside the call that asked.
+    answerClipboard: function (written) {
+      setTimeout(function () {
+        VdEvents.send(0, VdEvents.CLIPBOARD, written ? 1 : 0, 0, 0);
+      }, 0);
+    },
+
+    pngOf: function (image) {
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      return new Promise(function (resolve, reject) {
+        canvas.toBlob(function (blob) {
+          if (blob) {
+            resolve(blob);
+          } else {
+            reject(new Error('the browser made no PNG'));
+          }
+        }, 'image/png');
+      });
+    },
+  },
+
+  vd_put_pixels__deps: ['$VdBridge', '$VdPixels'],
+  vd_put_pixels: function (handle, pixels, width, height) {
+    const entry = VdBridge.entry(handle, 'vd_put_pixels');
+    if (!entry) {
+      return;
+    }
+    if (!VdPixels.inMemory(pixels, width, height)) {
+      console.error('Velmorat: vd_put_pixels: ' + width + ' × ' + height + ' pixels at ' + pixels +
+                    ' are not in the module\'s memory');
+      return;
+    }
+    const canvas = VdPixels.canvasOf(entry, width, height);
+    if (!canvas) {
+      console.error('Velmorat: vd_put_pixels: the element ' + handle + ' shows no pixels');
+      return;
+    }
+    // An opaque paint box needs no alpha; a picture smaller than its element leaves the rest clear.
+    const context = canvas.getContext('2d', { alpha: entry.kind !== VdBridge.CANVAS });
+    if (entry.kind === VdBridge.IMAGE) {
+      context.clearRect(0, 0, canvas.width, canvas.height);
+    }
+    context.putImageData(VdPixels.imageData(pixels, width, height), 0, 0);
+  },
+
+  vd_picture_size__deps: ['$VdPixels'],
+  vd_picture_size: function (name, width, height) {
+    const picture = VdPixels.picture(UTF8ToString(name));
+    if (width) {
+      HEAP32[width >> 2] = picture ? picture.width : 0;
+    }
+    if (height) {
+      HEAP32[height >> 2] = picture ? picture.height : 0;
+    }
+    return picture ? 1 : 0;
+  },
+
+  vd_picture_pixels__deps: ['$VdPixels'],
+  vd_picture_pixels: function (name, pixels) {
+    const picture = VdPixels.picture(UTF8ToString(name));
+    if (!picture) {
+      return;  // the page reported the missing picture when it loaded the pictures
+    }
+    if (!VdPixels.inMemory(pixels, picture.width, picture.height)) {
+      console.error('Velmorat: vd_picture_pixels: no room for ' + picture.width + ' × ' +
+                    picture.height + ' pixels at ' + pixels);
+      return;
+    }
+    HEAPU32.set(picture.pixels, pixels >> 2);
+  },
+
+  vd_copy_png__deps: ['$VdPixels'],
+  vd_copy_png: function (pixels, width, height) {
+    if (!VdPixels.inMemory(pixels, width, height)) {
+      console.error('Velmorat: vd_copy_png: ' + width + ' × ' + height + ' pixels at ' + pixels +
+                    ' are not in the module\'s memory');
+      VdPixels.answerClipboard(false);
+      return;
+    }
+    // Copied now: the program may reuse its pixels as soon as this returns.
+    const image = VdPixels.imageData(pixels, width, height);
+    if (!window.isSecureContext || !navigator.clipboard || typeof ClipboardItem !== 'function') {
+      VdPixels.answerClipboard(false);
+      return;
+    }
+    try {
+      // Written at once with the PNG still to come, so the user's click still counts as the
+      // permission where a browser asks for one (Safari).
+      const item = new ClipboardItem({ 'image/png': VdPixels.pngOf(image) });
+      navigator.clipboard.write([item]).then(
+        function () { VdPixels.answerClipboard(true); },
+        function () { VdPixels.answerClipboard(false); });
+    } catch (error) {
+      VdPixels.answerClipboard(false);
+    }
+  },
+});

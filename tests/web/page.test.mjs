@@ -1,0 +1,151 @@
+// The page around the program: start, fonts, scaling to the browser's window, the end of the
+// program and its restart, and a canvas read back.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import {
+  HOST_HEIGHT, HOST_WIDTH, SITE_URL, canvasPixels, openPage, openProgram, pixelAt, useChromium,
+  waitForState,
+} from './support.mjs';
+
+// Where the host's box lies on the page, the scale the loader published, and which element lies
+// under a host point mapped to the page with that scale (the centre of "Zum Programm").
+function hostGeometry(page) {
+  return page.evaluate(() => {
+    const host = document.getElementById('velmorat-window');
+    const rect = host.getBoundingClientRect();
+    const scale = window.velmoratScale;
+    const under = document.elementFromPoint(
+      rect.left + (888 + 105 / 2) * scale, rect.top + (304 + 57 / 2) * scale);
+    return {
+      left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom,
+      width: rect.width, height: rect.height, scale,
+      viewportWidth: document.documentElement.clientWidth,
+      viewportHeight: document.documentElement.clientHeight,
+      underZumProgramm: under?.id,
+    };
+  });
+}
+
+function assertFitted(geometry, label) {
+  const g = geometry;
+  assert.ok(g.left >= 0 && g.top >= 0, `${label}: box starts inside the window: ${JSON.stringify(g)}`);
+  assert.ok(g.right <= g.viewportWidth + 0.01 && g.bottom <= g.viewportHeight + 0.01,
+    `${label}: box ends inside the window: ${JSON.stringify(g)}`);
+  const fillsWidth = Math.abs(g.width - g.viewportWidth) < 1;
+  const fillsHeight = Math.abs(g.height - g.viewportHeight) < 1;
+  assert.ok(fillsWidth || fillsHeight, `${label}: box as large as fits: ${JSON.stringify(g)}`);
+  // Layout rounds boxes to a 64th of a pixel.
+  assert.ok(Math.abs(g.width - HOST_WIDTH * g.scale) < 0.1 &&
+            Math.abs(g.height - HOST_HEIGHT * g.scale) < 0.1,
+    `${label}: aspect kept and velmoratScale is the box's scale: ${JSON.stringify(g)}`);
+  const leftOver = g.viewportWidth - g.width;
+  const topOver = g.viewportHeight - g.height;
+  assert.ok(Math.abs(g.left - leftOver / 2) <= 1 && Math.abs(g.top - topOver / 2) <= 1,
+    `${label}: box centred: ${JSON.stringify(g)}`);
+  assert.equal(g.underZumProgramm, 'Button7', `${label}: a host point maps to the page by the scale`);
+}
+
+describe('the page', () => {
+  const chromium = useChromium();
+
+  it('starts the program in German, with its fonts loaded and no error or failed request', async (t) => {
+    const { page } = await openPage(t, chromium.browser);
+    await openProgram(page);
+    assert.equal(await page.title(), 'Velmorat');
+    assert.equal(await page.getAttribute('html', 'lang'), 'de');
+    assert.equal(await page.isVisible('#velmorat-status'), false, 'the loading notice is gone');
+    assert.equal(await page.textContent('#Button7'), 'Zum Programm');
+    const faces = await page.evaluate(() =>
+      [...document.fonts].map((face) => `${face.family} ${face.weight} ${face.status}`).sort());
+    assert.deepEqual(faces, [
+      'MS Sans Serif 400 loaded', 'MS Sans Serif 700 loaded', 'Script MT Bold 100 900 loaded',
+      'Times New Roman 400 loaded', 'Times New Roman 700 loaded',
+    ]);
+    const host = await page.$eval('#velmorat-window', (element) => {
+      const style = getComputedStyle(element);
+      return { width: style.width, height: style.height, background: style.backgroundColor };
+    });
+    assert.deepEqual(host, { width: '1017px', height: '713px', background: 'rgb(100, 100, 100)' });
+  });
+
+  it('says "Velmorat wird geladen …" until the program has started', async (t) => {
+    const { page } = await openPage(t, chromium.browser);
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/velmorat.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(SITE_URL, { waitUntil: 'domcontentloaded' });
+    await waitForState(page, 'loading');
+    assert.equal(await page.textContent('#velmorat-status'), 'Velmorat wird geladen …');
+    assert.equal(await page.isVisible('#velmorat-status'), true);
+    release();
+    await waitForState(page, 'running');
+    assert.equal(await page.isVisible('#velmorat-status'), false);
+  });
+
+  const screens = [
+    { name: 'a 1366×768 laptop', width: 1366, height: 768 },
+    { name: 'a 1920×1080 projector', width: 1920, height: 1080 },
+    { name: 'a 10-inch tablet in landscape, 1280×800', width: 1280, height: 800 },
+    { name: 'the same tablet in portrait, 800×1280', width: 800, height: 1280 },
+  ];
+  for (const screen of screens) {
+    it(`shows the whole window, scaled to fit, on ${screen.name}`, async (t) => {
+      const { page } = await openPage(t, chromium.browser,
+        { viewport: { width: screen.width, height: screen.height } });
+      await openProgram(page);
+      assertFitted(await hostGeometry(page), screen.name);
+    });
+  }
+
+  it('fits the window again when the browser window changes size or orientation', async (t) => {
+    const { page } = await openPage(t, chromium.browser, { viewport: { width: 1280, height: 800 } });
+    await openProgram(page);
+    const before = (await hostGeometry(page)).scale;
+    await page.setViewportSize({ width: 800, height: 1280 });
+    await page.waitForFunction((old) => window.velmoratScale !== old, before);
+    assertFitted(await hostGeometry(page), 'after turning to portrait');
+  });
+
+  it('shows canvases and pictures with nearest-neighbour scaling', async (t) => {
+    const { page } = await openPage(t, chromium.browser);
+    await openProgram(page);
+    const rendering = await page.$$eval('#velmorat-window canvas, #velmorat-window img',
+      (elements) => elements.map((element) => getComputedStyle(element).imageRendering));
+    assert.ok(rendering.length >= 2);
+    assert.deepEqual(new Set(rendering), new Set(['pixelated']));
+  });
+
+  it('reads a canvas back pixel by pixel', async (t) => {
+    const { page } = await openPage(t, chromium.browser);
+    await openProgram(page);
+    const pixels = await canvasPixels(page, '#PaintBox2');
+    assert.equal(pixels.width, 840);
+    assert.equal(pixels.height, 310);
+    assert.equal(pixels.data.length, 840 * 310 * 4);
+    // The test double fills white and draws a black axis along row 155.
+    assert.deepEqual(pixelAt(pixels, 0, 0), [255, 255, 255, 255]);
+    assert.deepEqual(pixelAt(pixels, 839, 155), [0, 0, 0, 255]);
+    assert.deepEqual(pixelAt(pixels, 839, 309), [255, 255, 255, 255]);
+    const opaque = pixels.data.filter((_, index) => index % 4 === 3).every((alpha) => alpha === 255);
+    assert.ok(opaque, 'every pixel opaque');
+  });
+
+  it('"Ende" ends the program in the page, and "Velmorat neu starten" starts it again', async (t) => {
+    const { page } = await openPage(t, chromium.browser);
+    await openProgram(page);
+    await page.click('#Button2');
+    await waitForState(page, 'ended');
+    assert.equal(await page.$('#velmorat-window'), null, 'the program\'s window is gone');
+    assert.match(await page.textContent('#velmorat-ended'), /Velmorat wurde beendet\./);
+    const focused = await page.evaluate(() => document.activeElement?.textContent);
+    assert.equal(focused, 'Velmorat neu starten', 'the restart button has the keyboard focus');
+
+    await page.keyboard.press('Enter');
+    await waitForState(page, 'running');
+    assert.equal(await page.isVisible('#velmorat-ended'), false);
+    assert.equal(await page.textContent('#Button7'), 'Zum Programm');
+  });
+});

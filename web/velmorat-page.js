@@ -1,0 +1,245 @@
+/*
+ * Velmorat im Browser: the page's loader. It checks for WebAssembly, keeps the program's window
+ * scaled to the browser's, loads the fonts, the pictures and the module, starts the program and
+ * shows what happens when it ends. It also registers the service worker that keeps the site for
+ * offline use.
+ *
+ * The module's contract
+ * ---------------------
+ * velmorat.js (Emscripten, -sMODULARIZE=1 -sEXPORT_NAME=createVelmorat) and velmorat.wasm lie in the
+ * site's root beside this file. velmorat.js defines the global function
+ *
+ *   createVelmorat(moduleArgs) -> Promise
+ *
+ * which starts the program and resolves once its window exists (its controls are in the host), or
+ * rejects when it cannot start. moduleArgs holds:
+ *
+ *   velmoratHost       the empty <div id="velmorat-window">, 1017×713 CSS pixels, background
+ *                      RGB(100,100,100): the window's client area. The program creates its controls
+ *                      in it as absolutely positioned elements, in the host's own (unscaled) pixels.
+ *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
+ *                      host and offers a restart, which loads the page anew.
+ *   velmoratPictures   a Map of every picture of data/pictures/ (listed in data/pictures.json),
+ *                      decoded before createVelmorat is called: name → {width, height, pixels},
+ *                      pixels a Uint32Array of width × height 0xFFRRGGBB values, row after row,
+ *                      the file's exact bytes (no colour management). A picture that is missing or
+ *                      damaged is not in the Map; the page says so in one console line.
+ *   print(text), printErr(text)
+ *                      the program's standard output and error (console.log and console.error).
+ *
+ * What the page guarantees the program:
+ *   - The fonts "MS Sans Serif" (Liberation Sans), "Times New Roman" (Liberation Serif), each regular
+ *     and bold, and "Script MT Bold" (Dancing Script Bold) are loaded before createVelmorat is
+ *     called, so text drawn on a canvas uses them at once.
+ *   - The host is scaled to fit the browser's window with a CSS transform (origin top left).
+ *     window.velmoratScale is the factor in force (CSS pixels of the page per host pixel); a pointer
+ *     event maps to host pixels as ((clientX - hostRect.left) / velmoratScale,
+ *     (clientY - hostRect.top) / velmoratScale), hostRect = host.getBoundingClientRect().
+ *   - Canvases and pictures in the host are shown with nearest-neighbour scaling.
+ *   - The program's pictures are at data/pictures/<name> (image1.png … image7.png, image3.jpg, …),
+ *     the fonts' files at data/fonts/.
+ *
+ * The page's state is in <body data-velmorat="…">: loading, running, ended, failed or
+ * no-webassembly (for the browser tests and the styles).
+ */
+(function () {
+  'use strict';
+
+  const HOST_WIDTH = 1017;
+  const HOST_HEIGHT = 713;
+
+  // Every face the program's texts use: loaded before the program draws its first text.
+  const FONT_FACES = [
+    '400 16px "MS Sans Serif"',
+    '700 16px "MS Sans Serif"',
+    '400 16px "Times New Roman"',
+    '700 16px "Times New Roman"',
+    '700 16px "Script MT Bold"',
+  ];
+
+  const TEXT_NO_WEBASSEMBLY =
+    'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
+    'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
+  const TEXT_START_FAILED =
+    'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
+    'ist die Seite auf dem Server unvollständig.';
+
+  function setState(state) {
+    document.body.dataset.velmorat = state;
+  }
+
+  function showStatus(text) {
+    const status = document.getElementById('velmorat-status');
+    status.textContent = text;
+    status.hidden = false;
+  }
+
+  function hideStatus() {
+    document.getElementById('velmorat-status').hidden = true;
+  }
+
+  // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
+  // centres it.
+  function fitHost(host) {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const scale = Math.min(width / HOST_WIDTH, height / HOST_HEIGHT);
+    const left = Math.max(0, Math.floor((width - HOST_WIDTH * scale) / 2));
+    const top = Math.max(0, Math.floor((height - HOST_HEIGHT * scale) / 2));
+    host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+    window.velmoratScale = scale;
+  }
+
+  function keepHostFitted(host) {
+    const refit = function () { fitHost(host); };
+    window.addEventListener('resize', refit);
+    window.addEventListener('orientationchange', refit);
+    if (window.screen && screen.orientation) {
+      screen.orientation.addEventListener('change', refit);
+    }
+    refit();
+  }
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = function () { reject(new Error(src + ' could not be loaded')); };
+      document.head.appendChild(script);
+    });
+  }
+
+  // A face that does not load leaves the browser's fallback in its place: the program still runs.
+  function loadFonts() {
+    if (!document.fonts) {
+      return Promise.resolve();
+    }
+    return Promise.all(FONT_FACES.map(function (face) {
+      return document.fonts.load(face).catch(function (error) {
+        console.warn('Velmorat: font ' + face + ' not loaded:', error);
+      });
+    }));
+  }
+
+  // The exact pixels of one picture as 0xFFRRGGBB values: decoded without colour conversion and
+  // premultiplication, read back from a canvas of its size.
+  async function decodePicture(blob) {
+    const bitmap = await createImageBitmap(blob,
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    try {
+      const canvas = document.createElement('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(bitmap, 0, 0);
+      const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      const pixels = new Uint32Array(bitmap.width * bitmap.height);
+      for (let i = 0; i < pixels.length; i++) {
+        pixels[i] = (0xFF000000 | rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2]) >>> 0;
+      }
+      return { width: bitmap.width, height: bitmap.height, pixels: pixels };
+    } finally {
+      bitmap.close();
+    }
+  }
+
+  async function loadPicture(name) {
+    const response = await fetch('data/pictures/' + encodeURIComponent(name));
+    if (!response.ok) {
+      throw new Error('HTTP ' + response.status);
+    }
+    return decodePicture(await response.blob());
+  }
+
+  // Every picture of data/pictures.json that loads and decodes; each one that does not is left
+  // out with one console line, and the program shows its white stand-in.
+  async function loadPictures() {
+    const pictures = new Map();
+    let names;
+    try {
+      const response = await fetch('data/pictures.json');
+      names = response.ok ? await response.json() : null;
+    } catch (error) {
+      names = null;
+    }
+    if (!Array.isArray(names)) {
+      console.error('Velmorat: die Liste der Bilder (data/pictures.json) fehlt oder ist beschädigt');
+      return pictures;
+    }
+    await Promise.all(names.map(async function (name) {
+      try {
+        pictures.set(name, await loadPicture(name));
+      } catch (error) {
+        console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + error.message + ')');
+      }
+    }));
+    return pictures;
+  }
+
+  // Offline use: only where browsers allow service workers (http and https, a secure context).
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
+      return;
+    }
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('Velmorat: no offline use, the service worker was not registered:', error);
+    });
+  }
+
+  function showEnded(host) {
+    host.remove();
+    hideStatus();
+    const ended = document.getElementById('velmorat-ended');
+    ended.hidden = false;
+    ended.querySelector('button').focus();
+    setState('ended');
+  }
+
+  async function start() {
+    const host = document.getElementById('velmorat-window');
+    if (typeof WebAssembly !== 'object') {
+      host.remove();
+      showStatus(TEXT_NO_WEBASSEMBLY);
+      setState('no-webassembly');
+      return;
+    }
+    keepHostFitted(host);
+    document.getElementById('velmorat-restart').addEventListener('click', function () {
+      location.reload();
+    });
+
+    let ended = false;
+    try {
+      const loaded = await Promise.all([loadPictures(), loadFonts(), loadScript('velmorat.js')]);
+      if (typeof window.createVelmorat !== 'function') {
+        throw new Error('velmorat.js defines no createVelmorat');
+      }
+      await window.createVelmorat({
+        velmoratHost: host,
+        velmoratPictures: loaded[0],
+        onProgramEnded: function () {
+          if (!ended) {
+            ended = true;
+            showEnded(host);
+          }
+        },
+        print: function (text) { console.log(text); },
+        printErr: function (text) { console.error(text); },
+      });
+      if (!ended) {
+        hideStatus();
+        setState('running');
+      }
+    } catch (error) {
+      console.error('Velmorat:', error);
+      if (!ended) {
+        showStatus(TEXT_START_FAILED);
+        setState('failed');
+      }
+    }
+    registerServiceWorker();
+  }
+
+  start();
+})();
