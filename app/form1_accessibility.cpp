@@ -31,7 +31,7 @@ constexpr char kWaveHeading[] = "Wellenfunktion Ψ(r)";
 constexpr char kDensityHeading[] = "Wahrscheinlichkeitsdichte (Ψ(r))²";
 constexpr char kRadialHeading[] = "Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²";
 
-void Name(ui::TControl* control, const std::string& name, const std::string& description = {}) {
+void NameForScreenReaders(ui::TControl* control, const std::string& name, const std::string& description = {}) {
   control->SetAccessibleName(name);
   if (!description.empty()) control->SetAccessibleDescription(description);
 }
@@ -39,79 +39,79 @@ void Name(ui::TControl* control, const std::string& name, const std::string& des
 }  // namespace
 
 void TForm1::NameControls() {
-  Name(Panel10, "Wellenfunktion");
-  Name(PaintBox2, kWaveHeading, "noch nicht berechnet");
-  Name(Image1, kWaveHeading);
-  Name(Panel4, "Skalierung der Diagramme");
-  Name(RadioButton12, "Skalierung in nm");
-  Name(RadioButton13, "Skalierung in a₀", "Bohrscher Radius");
-  Name(Button13, "neu zeichnen", "Zeichnet die Wellenfunktion neu");
-  Name(Button14, "clipboard – Bild in die Zwischenablage", "Kopiert die Wellenfunktion als Bild");
+  NameForScreenReaders(Panel10, "Wellenfunktion");
+  NameForScreenReaders(PaintBox2, kWaveHeading, "noch nicht berechnet");
+  NameForScreenReaders(Image1, kWaveHeading);
+  NameForScreenReaders(Panel4, "Skalierung der Diagramme");
+  NameForScreenReaders(RadioButton12, "Skalierung in nm");
+  NameForScreenReaders(RadioButton13, "Skalierung in a₀", "Bohrscher Radius");
+  NameForScreenReaders(Button13, "neu zeichnen", "Zeichnet die Wellenfunktion neu");
+  NameForScreenReaders(Button14, "clipboard – Bild in die Zwischenablage", "Kopiert die Wellenfunktion als Bild");
 
-  Name(Panel3, "Energie und Bahndrehimpuls");
-  Name(Image5, "Radialgleichung", kEquationText);
-  Name(Button10, "Anleitung");
-  Name(Button11, "Anleitung schließen");
-  Name(Memo1, "Anleitung");
-  Name(Panel11, "Energie des Elektrons");
-  Name(Edit1, "Energie des Elektrons");
-  Name(ScrollBar2, "1. Kommastelle", "Zehntel Elektronenvolt");
-  Name(ScrollBar3, "2. und 3. Kommastelle");
-  Name(ScrollBar4, "4. und 5. Kommastelle");
-  Name(ScrollBar5, "6. und 7. Kommastelle");
-  Name(Panel12, "Bahndrehimpuls l");
-  Name(Edit2, "Bahndrehimpuls");
+  NameForScreenReaders(Panel3, "Energie und Bahndrehimpuls");
+  NameForScreenReaders(Image5, "Radialgleichung", kEquationText);
+  NameForScreenReaders(Button10, "Anleitung");
+  NameForScreenReaders(Button11, "Anleitung schließen");
+  NameForScreenReaders(Memo1, "Anleitung");
+  NameForScreenReaders(Panel11, "Energie des Elektrons");
+  NameForScreenReaders(Edit1, "Energie des Elektrons");
+  NameForScreenReaders(ScrollBar2, "1. Kommastelle", "Zehntel Elektronenvolt");
+  NameForScreenReaders(ScrollBar3, "2. und 3. Kommastelle");
+  NameForScreenReaders(ScrollBar4, "4. und 5. Kommastelle");
+  NameForScreenReaders(ScrollBar5, "6. und 7. Kommastelle");
+  NameForScreenReaders(Panel12, "Bahndrehimpuls l");
+  NameForScreenReaders(Edit2, "Bahndrehimpuls");
   ui::TRadioButton* lButtons[] = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11};
-  for (int l = 0; l < 5; ++l) Name(lButtons[l], "l = " + rtl::IntToStr(l));
+  for (int l = 0; l < 5; ++l) NameForScreenReaders(lButtons[l], "l = " + rtl::IntToStr(l));
 
-  Name(Panel2, "Ansichten");
-  Name(Button1, "Energie und Drehimpuls");
-  Name(Button12, "Wahrscheinlichkeitsdichte");
-  Name(Button5, "Radiale Aufenthaltswahrscheinlichkeit");
-  Name(Button3, "Orbitale zeigen");
-  Name(Button6, "Info");
-  Name(Button2, "Ende");
+  NameForScreenReaders(Panel2, "Ansichten");
+  NameForScreenReaders(Button1, "Energie und Drehimpuls");
+  NameForScreenReaders(Button12, "Wahrscheinlichkeitsdichte");
+  NameForScreenReaders(Button5, "Radiale Aufenthaltswahrscheinlichkeit");
+  NameForScreenReaders(Button3, "Orbitale zeigen");
+  NameForScreenReaders(Button6, "Info");
+  NameForScreenReaders(Button2, "Ende");
 
-  Name(Panel9, "Verteilung");
-  Name(PaintBox3, "Verteilung", "noch nicht gezeichnet");
-  Name(Image2, kDensityHeading);
-  Name(Image4, kRadialHeading);
-  Name(Edit3, "Radius r am Mauszeiger");
-  Name(Button8, "Verteilung schließen");
-  Name(Button15, "neu zeichnen", "Zeichnet die Verteilung neu");
-  Name(Button16, "clipboard – Bild in die Zwischenablage", "Kopiert die Verteilung als Bild");
+  NameForScreenReaders(Panel9, "Verteilung");
+  NameForScreenReaders(PaintBox3, "Verteilung", "noch nicht gezeichnet");
+  NameForScreenReaders(Image2, kDensityHeading);
+  NameForScreenReaders(Image4, kRadialHeading);
+  NameForScreenReaders(Edit3, "Radius r am Mauszeiger");
+  NameForScreenReaders(Button8, "Verteilung schließen");
+  NameForScreenReaders(Button15, "neu zeichnen", "Zeichnet die Verteilung neu");
+  NameForScreenReaders(Button16, "clipboard – Bild in die Zwischenablage", "Kopiert die Verteilung als Bild");
 
-  Name(Panel1, "Orbitale");
-  Name(PaintBox1, "Orbital", "leer");
-  Name(Image6, "Wahrscheinlichkeitsdichte (Ψ(r))²");
-  Name(Image7, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²");
-  Name(Panel8, "Wahrscheinlichkeitsdichte");
-  Name(SpeedButton1, "Wahrscheinlichkeitsdichte (Ψ(r))²", "Berechnet das Orbital der Wahrscheinlichkeitsdichte");
-  Name(Panel7, "Radiale Aufenthaltswahrscheinlichkeit");
-  Name(SpeedButton2, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²",
+  NameForScreenReaders(Panel1, "Orbitale");
+  NameForScreenReaders(PaintBox1, "Orbital", "leer");
+  NameForScreenReaders(Image6, "Wahrscheinlichkeitsdichte (Ψ(r))²");
+  NameForScreenReaders(Image7, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²");
+  NameForScreenReaders(Panel8, "Wahrscheinlichkeitsdichte");
+  NameForScreenReaders(SpeedButton1, "Wahrscheinlichkeitsdichte (Ψ(r))²", "Berechnet das Orbital der Wahrscheinlichkeitsdichte");
+  NameForScreenReaders(Panel7, "Radiale Aufenthaltswahrscheinlichkeit");
+  NameForScreenReaders(SpeedButton2, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²",
        "Berechnet das Orbital der radialen Aufenthaltswahrscheinlichkeit");
-  Name(Panel5, "Darstellung der Orbitale");
-  Name(CheckBox1, "Achse 1");
-  Name(CheckBox2, "Achse 2");
-  Name(CheckBox3, "Infotext", "Energie und l im Bild");
-  Name(Panel13, "Skalierung der Achsen");
-  Name(RadioButton14, "Achsen in nm");
-  Name(RadioButton15, "Achsen in a₀", "Bohrscher Radius");
+  NameForScreenReaders(Panel5, "Darstellung der Orbitale");
+  NameForScreenReaders(CheckBox1, "Achse 1");
+  NameForScreenReaders(CheckBox2, "Achse 2");
+  NameForScreenReaders(CheckBox3, "Infotext", "Energie und l im Bild");
+  NameForScreenReaders(Panel13, "Skalierung der Achsen");
+  NameForScreenReaders(RadioButton14, "Achsen in nm");
+  NameForScreenReaders(RadioButton15, "Achsen in a₀", "Bohrscher Radius");
   ui::TRadioButton* zoomButtons[] = {RadioButton1, RadioButton2, RadioButton3,
                                      RadioButton4, RadioButton5, RadioButton6};
   for (int i = 0; i < 6; ++i) {
     const char* detail = i == 0 ? "größter Ausschnitt" : i == 5 ? "stärkste Vergrößerung" : "";
-    Name(zoomButtons[i], "Zoomstufe " + rtl::IntToStr(i + 1), detail);
+    NameForScreenReaders(zoomButtons[i], "Zoomstufe " + rtl::IntToStr(i + 1), detail);
   }
-  Name(Button18, "neu zeichnen", "Zeichnet das Orbital neu");
-  Name(Button17, "clipboard – Bild in die Zwischenablage", "Kopiert das Orbital als Bild");
-  Name(Button4, "Löschen", "Löscht das Orbitalbild");
-  Name(Button9, "Orbitale schließen");
+  NameForScreenReaders(Button18, "neu zeichnen", "Zeichnet das Orbital neu");
+  NameForScreenReaders(Button17, "clipboard – Bild in die Zwischenablage", "Kopiert das Orbital als Bild");
+  NameForScreenReaders(Button4, "Löschen", "Löscht das Orbitalbild");
+  NameForScreenReaders(Button9, "Orbitale schließen");
 
-  Name(Panel6, "Info");
-  Name(Button7, "Zum Programm");
-  Name(ScrollBox1, "Erklärung");
-  Name(Image3, "Erklärung: die Schrödingergleichung des Wasserstoffatoms", kInfoPageText);
+  NameForScreenReaders(Panel6, "Info");
+  NameForScreenReaders(Button7, "Zum Programm");
+  NameForScreenReaders(ScrollBox1, "Erklärung");
+  NameForScreenReaders(Image3, "Erklärung: die Schrödingergleichung des Wasserstoffatoms", kInfoPageText);
 }
 
 std::string TForm1::LastSolution() const {

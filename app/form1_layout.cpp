@@ -1,5 +1,6 @@
 // The window's controls, created in their places, sizes, colours and fonts, back to front.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form1_style.h"
@@ -241,4 +242,33 @@ void TForm1::SetTabOrder() {
                    RadioButton14, RadioButton15, RadioButton1,  RadioButton2, RadioButton3, RadioButton4,
                    RadioButton5,  RadioButton6,  Button18,      Button17,     Button4,      Button9,
                    Button7,       ScrollBox1});
+}
+
+void TForm1::GiveNames() {
+  const std::pair<ui::TControl*, const char*> named[] = {
+    {Panel10, "Panel10"}, {PaintBox2, "PaintBox2"}, {Image1, "Image1"}, {Panel4, "Panel4"},
+    {Label17, "Label17"}, {RadioButton12, "RadioButton12"}, {RadioButton13, "RadioButton13"},
+    {Label19, "Label19"}, {Button13, "Button13"}, {Button14, "Button14"}, {Panel3, "Panel3"},
+    {Image5, "Image5"}, {Button11, "Button11"}, {Button10, "Button10"}, {Memo1, "Memo1"}, {Panel11, "Panel11"},
+    {Label16, "Label16"}, {Edit1, "Edit1"}, {Label9, "Label9"}, {ScrollBar2, "ScrollBar2"},
+    {Label10, "Label10"}, {ScrollBar3, "ScrollBar3"}, {Label11, "Label11"}, {ScrollBar4, "ScrollBar4"},
+    {Label12, "Label12"}, {ScrollBar5, "ScrollBar5"}, {Panel12, "Panel12"}, {Edit2, "Edit2"},
+    {Label14, "Label14"}, {Label15, "Label15"}, {RadioButton7, "RadioButton7"}, {RadioButton8, "RadioButton8"},
+    {RadioButton9, "RadioButton9"}, {RadioButton10, "RadioButton10"}, {RadioButton11, "RadioButton11"},
+    {Panel2, "Panel2"}, {Button1, "Button1"}, {Button12, "Button12"}, {Button5, "Button5"},
+    {Button3, "Button3"}, {Button6, "Button6"}, {Button2, "Button2"}, {Panel9, "Panel9"},
+    {PaintBox3, "PaintBox3"}, {Image2, "Image2"}, {Image4, "Image4"}, {Label18, "Label18"}, {Edit3, "Edit3"},
+    {Button8, "Button8"}, {Button15, "Button15"}, {Button16, "Button16"}, {Panel1, "Panel1"},
+    {PaintBox1, "PaintBox1"}, {Image6, "Image6"}, {Image7, "Image7"}, {Button9, "Button9"}, {Panel7, "Panel7"},
+    {Label3, "Label3"}, {Label8, "Label8"}, {SpeedButton2, "SpeedButton2"}, {Panel8, "Panel8"},
+    {Label7, "Label7"}, {SpeedButton1, "SpeedButton1"}, {Button4, "Button4"}, {Panel5, "Panel5"},
+    {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}, {Label20, "Label20"},
+    {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {RadioButton3, "RadioButton3"},
+    {RadioButton4, "RadioButton4"}, {RadioButton5, "RadioButton5"}, {RadioButton6, "RadioButton6"},
+    {CheckBox1, "CheckBox1"}, {CheckBox2, "CheckBox2"}, {CheckBox3, "CheckBox3"}, {Panel13, "Panel13"},
+    {Label21, "Label21"}, {RadioButton14, "RadioButton14"}, {RadioButton15, "RadioButton15"},
+    {Button17, "Button17"}, {Button18, "Button18"}, {Panel6, "Panel6"}, {Label13, "Label13"},
+    {Button7, "Button7"}, {ScrollBox1, "ScrollBox1"}, {Image3, "Image3"}
+  };
+  for (const auto& [control, name] : named) control->SetName(name);
 }

@@ -41,6 +41,7 @@ TForm1::TForm1()
   CreateOrbitalPanel();
   CreateInfoPage();
   SetTabOrder();
+  GiveNames();
   NameControls();
   BindEvents();
   FormCreate();

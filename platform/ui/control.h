@@ -25,6 +25,10 @@ class TControl {
   TControl& operator=(const TControl&) = delete;
   virtual ~TControl();
 
+  // The control's name in the window ("Button3"), by which the platform knows it too.
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name);
+
   // The control this one lies in; none for a window of its own.
   TControl* Parent() const { return parent_; }
 
@@ -80,6 +84,7 @@ class TControl {
   friend class TNativeControl;
   TNativeControl* native_;
   TControl* parent_;
+  std::string name_;
   bool doubleBuffered_ = false;
 };
 

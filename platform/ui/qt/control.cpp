@@ -61,6 +61,11 @@ void TControl::ReleaseNative() {
   native_ = nullptr;
 }
 
+void TControl::SetName(const std::string& name) {
+  name_ = name;
+  WidgetOf(*this).setObjectName(QString::fromStdString(name));
+}
+
 int TControl::Left() const { return WidgetOf(*this).x(); }
 int TControl::Top() const { return WidgetOf(*this).y(); }
 int TControl::Width() const { return WidgetOf(*this).width(); }

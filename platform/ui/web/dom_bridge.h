@@ -34,6 +34,8 @@ enum VdKind {
 };
 
 void vd_create(int handle, int parent, int kind, const char* name, int left, int top, int width, int height);
+void vd_set_name(int handle, const char* name);  // the element's id
+void vd_destroy(int handle);                      // the element goes, with everything in it
 void vd_set_visible(int handle, int visible);
 void vd_set_enabled(int handle, int enabled);
 void vd_set_text(int handle, const char* utf8);  // caption, label text, edit or memo content

@@ -226,6 +226,32 @@ mergeInto(LibraryManager.library, {
     container.append(entry.element);
   },
 
+  // The control's name, as the element's id, once the window has named it.
+  vd_set_name__deps: ['$VdBridge'],
+  vd_set_name: function (handle, name) {
+    const entry = VdBridge.entry(handle, 'vd_set_name');
+    if (entry) {
+      entry.element.id = UTF8ToString(name);
+    }
+  },
+
+  // The element goes, with everything in it.
+  vd_destroy__deps: ['$VdBridge'],
+  vd_destroy: function (handle) {
+    const entry = VdBridge.entries.get(handle);
+    if (!entry) {
+      return;
+    }
+    Array.from(VdBridge.entries.keys()).forEach(function (other) {
+      const otherEntry = VdBridge.entries.get(other);
+      if (entry.element.contains(otherEntry.element)) {
+        VdBridge.entries.delete(other);
+        VdBridge.owners.delete(otherEntry.element);
+      }
+    });
+    entry.element.remove();
+  },
+
   vd_set_visible__deps: ['$VdBridge'],
   vd_set_visible: function (handle, visible) {
     const entry = VdBridge.entry(handle, 'vd_set_visible');

@@ -1,0 +1,39 @@
+#include "platform/ui/application.h"
+
+#include "dom_bridge.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/ui/form.h"
+#include "repaint.h"
+
+namespace ui {
+
+// In the browser the page is the connection: nothing to hold.
+class TApplication::Connection {};
+
+bool DisplayIsSet() { return true; }
+
+// The page delivers its events between the program's answers; what is waiting is the pictures.
+void ProcessMessages() { FlushRepaints(); }
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(int&, char**) {
+  // Numbers follow the browser's language, as the desktop's follow its locale.
+  rtl::FormatSettings().DecimalSeparator = static_cast<char>(vd_decimal_separator());
+}
+
+// Shows the window; the page runs the message loop, so the window stays when this returns.
+int TApplication::Run() {
+  mainForm_->ShowMaximized();
+  FlushRepaints();
+  return 0;
+}
+
+TApplication& Application() {
+  static TApplication application;
+  return application;
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#include "platform/ui/clipboard.h"
+
+#include "dom_bridge.h"
+#include "focus.h"
+
+namespace ui {
+
+// The page writes a PNG of the picture; its answer comes back later (ClipboardAnswered).
+void TClipboard::Assign(const TBitmap& bitmap) {
+  vd_copy_png(bitmap.Image().Data(), bitmap.Image().Width(), bitmap.Image().Height());
+}
+
+TClipboard& Clipboard() {
+  static TClipboard clipboard;
+  return clipboard;
+}
+
+bool ClipboardAnswered(bool written) {
+  if (!written) {
+    vd_show_message("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
+                    "der Browser erlaubt es dieser Seite nicht.");
+  }
+  return true;
+}
+
+}  // namespace ui

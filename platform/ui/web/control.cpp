@@ -1,0 +1,191 @@
+#include "platform/ui/control.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "focus.h"
+#include "native_control.h"
+#include "repaint.h"
+
+namespace ui {
+
+namespace {
+
+std::unordered_map<int, TNativeControl*>& Elements() {
+  static std::unordered_map<int, TNativeControl*> elements;
+  return elements;
+}
+
+int NextHandle() {
+  static int handle = 0;
+  return ++handle;
+}
+
+}  // namespace
+
+TNativeControl::TNativeControl(TControl& owner, TControl* parent, VdKind kind, int left, int top, int width, int height)
+    : owner_(owner),
+      parent_(parent != nullptr ? &parent->Native() : nullptr),
+      kind_(kind),
+      handle_(NextHandle()),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height),
+      tabStop_(Windowed() && kind != VD_PANEL && kind != VD_SCROLL_BOX && kind != VD_MEMO) {
+  Elements()[handle_] = this;
+  const int parentHandle = parent_ != nullptr && parent_->HasElement() ? parent_->handle_ : 0;
+  if (HasElement()) vd_create(handle_, parentHandle, kind_, "", left, top, width, height);
+  if (parent_ != nullptr) {
+    // Windowed controls lie in front of the graphic ones of the same parent.
+    auto& siblings = parent_->children_;
+    siblings.push_back(this);
+  }
+  if (HasElement() && !tabStop_) vd_set_tab_stop(handle_, 0);
+}
+
+// The element goes with the control, and so do the controls lying in it.
+TNativeControl::~TNativeControl() {
+  while (!children_.empty()) delete children_.back();
+  if (parent_ != nullptr) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  Elements().erase(handle_);
+  if (HasElement()) vd_destroy(handle_);
+  if (TControl* owner = &owner_; owner->native_ == this) {
+    owner->native_ = nullptr;
+    delete owner;
+  }
+}
+
+TNativeControl* TNativeControl::Find(int handle) {
+  const auto found = Elements().find(handle);
+  return found == Elements().end() ? nullptr : found->second;
+}
+
+void TNativeControl::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+void TNativeControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (HasElement()) vd_set_visible(handle_, visible ? 1 : 0);
+}
+
+void TNativeControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (HasElement()) vd_set_enabled(handle_, enabled ? 1 : 0);
+}
+
+void TNativeControl::SetTabStop(bool tabStop) {
+  tabStop_ = tabStop;
+  if (HasElement()) vd_set_tab_stop(handle_, tabStop ? 1 : 0);
+}
+
+bool TNativeControl::Showing() const {
+  for (const TNativeControl* element = this; element != nullptr; element = element->parent_) {
+    if (!element->visible_) return false;
+  }
+  return true;
+}
+
+bool TNativeControl::EnabledAll() const {
+  for (const TNativeControl* element = this; element != nullptr; element = element->parent_) {
+    if (!element->enabled_) return false;
+  }
+  return true;
+}
+
+int TNativeControl::WindowLeft() const { return left_ + (parent_ != nullptr ? parent_->WindowLeft() : 0); }
+
+int TNativeControl::WindowTop() const { return top_ + (parent_ != nullptr ? parent_->WindowTop() : 0); }
+
+bool TNativeControl::OnEvent(int, int, int, int) { return false; }
+
+void TNativeControl::SetAccessible(const std::string& role, const std::string& name, const std::string& description) {
+  accessibleRole_ = role;
+  accessibleName_ = name;
+  accessibleDescription_ = description;
+  if (HasElement()) vd_set_accessible(handle_, role.c_str(), name.c_str(), description.c_str());
+}
+
+TControl::TControl(TNativeControl& native, TControl* parent) : native_(&native), parent_(parent) {}
+
+TControl::~TControl() {
+  if (native_ == nullptr) return;
+  TNativeControl* native = native_;
+  native_ = nullptr;  // the element must not delete this control again
+  delete native;
+}
+
+void TControl::ReleaseNative() { native_ = nullptr; }
+
+void TControl::SetName(const std::string& name) {
+  name_ = name;
+  if (native_->HasElement()) vd_set_name(native_->Handle(), name.c_str());
+}
+
+int TControl::Left() const { return native_->Left(); }
+int TControl::Top() const { return native_->Top(); }
+int TControl::Width() const { return native_->Width(); }
+int TControl::Height() const { return native_->Height(); }
+
+bool TControl::Visible() const { return native_->Visible(); }
+
+void TControl::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  native_->SetVisible(visible);
+  KeepFocusWhereItCanBeSeen();
+}
+
+bool TControl::Showing() const { return native_->Showing(); }
+
+bool TControl::Enabled() const { return native_->Enabled(); }
+
+void TControl::SetEnabled(bool enabled) {
+  native_->SetEnabled(enabled);
+  if (!enabled) KeepFocusWhereItCanBeSeen();
+}
+
+bool TControl::Focused() const { return vd_focused() == native_->Handle(); }
+
+void TControl::SetTabStop(bool tabStop) { native_->SetTabStop(tabStop); }
+
+void TControl::SetAccessibleName(const std::string& name) {
+  native_->SetAccessible(native_->AccessibleRole(), name, native_->AccessibleDescription());
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  native_->SetAccessible(native_->AccessibleRole(), native_->AccessibleName(), description);
+}
+
+void TControl::SetShownContent(const std::string& description) { SetAccessibleDescription(description); }
+
+void TControl::SetFont(const TFont& font) {
+  if (!native_->HasElement()) return;
+  vd_set_font(native_->Handle(), font.Name.c_str(), -font.Height > 0 ? -font.Height : font.Height, font.Bold ? 1 : 0,
+              static_cast<std::uint32_t>(RedOf(font.Color) << 16 | GreenOf(font.Color) << 8 | BlueOf(font.Color)));
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  if (native_->HasElement()) vd_set_cursor(native_->Handle(), cursor == TCursor::crCross ? 1 : 0);
+}
+
+}  // namespace ui
+
+// The page's events, handed to the element they belong to.
+extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
+  if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
+  ui::TNativeControl* element = ui::TNativeControl::Find(handle);
+  if (element == nullptr) return 0;
+  if (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_TAB) {
+    ui::MoveFocus((b & VD_MOD_SHIFT) == 0);
+    ui::FlushRepaints();
+    return 1;
+  }
+  const bool handled = element->OnEvent(type, a, b, c);
+  ui::FlushRepaints();
+  return handled ? 1 : 0;
+}

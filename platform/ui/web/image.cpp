@@ -1,0 +1,32 @@
+#include "platform/ui/image.h"
+
+#include "native_control.h"
+
+namespace ui {
+
+class TImage::Peer : public TWebPeer {
+  using TWebPeer::TWebPeer;
+};
+
+TImage::TImage(TControl* parent, int left, int top, int width, int height)
+    : TControl(*new Peer(*this, parent, VD_IMAGE, left, top, width, height), parent),
+      peer_(static_cast<Peer&>(Native())) {
+  peer_.SetAccessible("img", "", "");
+}
+
+void TImage::SetPicture(const TPixels& picture) {
+  picture_ = picture;
+  vd_put_pixels(peer_.Handle(), picture_.Data(), picture_.Width(), picture_.Height());
+}
+
+void TImage::SetVisible(bool visible) {
+  visible_ = visible;
+  if (!liesOnSurface_) peer_.SetVisible(visible);
+}
+
+void TImage::LieOnSurface() {
+  liesOnSurface_ = true;
+  peer_.SetVisible(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#include "platform/ui/paint_box.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "native_control.h"
+#include "repaint.h"
+
+namespace ui {
+
+class TPaintBox::Peer : public TNativeControl {
+ public:
+  Peer(TPaintBox& owner, TControl* parent, int left, int top, int width, int height)
+      : TNativeControl(owner, parent, VD_CANVAS, left, top, width, height), owner_(owner) {}
+  ~Peer() override { ForgetRepaint(owner_); }
+
+  bool OnEvent(int type, int a, int b, int c) override {
+    switch (type) {
+      case VD_EV_MOUSE_MOVE: {
+        // While a button is held the surface has the mouse and hears every move, wherever it goes.
+        const bool captured = (c & 1) != 0;
+        if (!captured && owner_.OverPicture(a, b)) return false;
+        if (owner_.OnMouseMove) owner_.OnMouseMove(a, b);
+        return true;
+      }
+      case VD_EV_CONTEXT_MENU:
+        if (owner_.popupMenu_.Items().empty()) return false;
+        owner_.popupMenu_.Popup(a, b);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Show() override { vd_put_pixels(Handle(), owner_.picture_.Data(), owner_.picture_.Width(), owner_.picture_.Height()); }
+
+ private:
+  TPaintBox& owner_;
+};
+
+namespace {
+
+std::vector<TPaintBox*>& Dirty() {
+  static std::vector<TPaintBox*> dirty;
+  return dirty;
+}
+
+}  // namespace
+
+void MarkForRepaint(TPaintBox& surface) {
+  if (std::find(Dirty().begin(), Dirty().end(), &surface) == Dirty().end()) Dirty().push_back(&surface);
+}
+
+void ForgetRepaint(TPaintBox& surface) { std::erase(Dirty(), &surface); }
+
+void FlushRepaints() {
+  std::vector<TPaintBox*> dirty;
+  dirty.swap(Dirty());
+  for (TPaintBox* surface : dirty) surface->Native().Show();
+}
+
+TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)
+    : TControl(*new Peer(*this, parent, left, top, width, height), parent),
+      peer_(static_cast<Peer&>(Native())),
+      picture_(width, height),
+      canvas_(picture_) {
+  peer_.SetAccessible("img", "", "");
+  canvas_.SetOnChange([this] { Repaint(); });
+  PaintBackground();
+}
+
+void TPaintBox::Repaint() { MarkForRepaint(*this); }
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "platform/ui/panel.h"
+
+#include "native_control.h"
+#include "platform/ui/paint_box.h"
+
+namespace ui {
+
+class TPanel::Peer : public TNativeControl {
+ public:
+  Peer(TPanel& owner, TControl* parent, int left, int top, int width, int height)
+      : TNativeControl(owner, parent, VD_PANEL, left, top, width, height), owner_(owner) {}
+
+  bool OnEvent(int type, int a, int b, int c) override {
+    switch (type) {
+      case VD_EV_MOUSE_MOVE:
+        if (owner_.OnMouseMove) owner_.OnMouseMove(a, b);
+        return true;
+      case VD_EV_KEY_DOWN: {
+        // The menu keys open the surface's menu for a control of this panel.
+        const bool menuKey = c == 0 && (a == VD_KEY_MENU || (a == VD_KEY_F10 && b == VD_MOD_SHIFT));
+        return menuKey && owner_.PopupSurfaceMenu();
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  TPanel& owner_;
+};
+
+TPanel::TPanel(TControl* parent, int left, int top, int width, int height, TColor color, bool)
+    : TControl(*new Peer(*this, parent, left, top, width, height), parent),
+      peer_(static_cast<Peer&>(Native())),
+      color_(color) {
+  peer_.SetAccessible("group", "", "");
+  vd_set_color(peer_.Handle(), static_cast<std::uint32_t>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color)));
+}
+
+bool TPanel::PopupSurfaceMenu() {
+  if (menuSurface_ == nullptr || menuSurface_->PopupMenu().Items().empty() || !menuSurface_->Showing()) return false;
+  constexpr int kInset = 10;  // the menu's corner lies this far inside the surface's
+  menuSurface_->PopupMenu().Popup(kInset, kInset);
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ui {
+
+class TPaintBox;
+
+// Surfaces whose picture changed are shown anew once the program has finished answering an event,
+// not at every line drawn.
+void MarkForRepaint(TPaintBox& surface);
+void ForgetRepaint(TPaintBox& surface);
+void FlushRepaints();
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#include "platform/ui/speed_button.h"
+
+#include "native_control.h"
+
+namespace ui {
+
+class TSpeedButton::Peer : public TNativeControl {
+ public:
+  Peer(TSpeedButton& owner, TControl* parent, int left, int top, int width, int height)
+      : TNativeControl(owner, parent, VD_SPEED_BUTTON, left, top, width, height), owner_(owner) {}
+
+  bool OnEvent(int type, int a, int, int c) override {
+    const bool pressed = type == VD_EV_CLICK || (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_SPACE);
+    if (!pressed) return false;
+    if (EnabledAll()) owner_.Click();
+    return true;
+  }
+
+  TPixels glyph;
+
+ private:
+  TSpeedButton& owner_;
+};
+
+TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int height)
+    : TControl(*new Peer(*this, parent, left, top, width, height), parent), peer_(static_cast<Peer&>(Native())) {}
+
+void TSpeedButton::SetGlyph(const TPixels& glyph) {
+  peer_.glyph = glyph;
+  vd_put_pixels(peer_.Handle(), peer_.glyph.Data(), glyph.Width(), glyph.Height());
+}
+
+void TSpeedButton::Click() {
+  if (OnClick) OnClick();
+}
+
+}  // namespace ui
