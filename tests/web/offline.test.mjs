@@ -64,6 +64,7 @@ describe('the site without a network', () => {
     assert.deepEqual(new Set(faces), new Set(['loaded']), 'the fonts came from the cache too');
     assert.equal((await canvasPixels(page, '#PaintBox2')).width, 840);
 
+    await page.click('#Button7');  // "Zum Programm"
     await page.click('#Button2');
     await waitForState(page, 'ended');
     await page.click('#velmorat-restart');

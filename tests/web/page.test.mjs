@@ -125,10 +125,10 @@ describe('the page', () => {
     assert.equal(pixels.width, 840);
     assert.equal(pixels.height, 310);
     assert.equal(pixels.data.length, 840 * 310 * 4);
-    // The test double fills white and draws a black axis along row 155.
-    assert.deepEqual(pixelAt(pixels, 0, 0), [255, 255, 255, 255]);
-    assert.deepEqual(pixelAt(pixels, 839, 155), [0, 0, 0, 255]);
-    assert.deepEqual(pixelAt(pixels, 839, 309), [255, 255, 255, 255]);
+    // The plot's white background inside its 1-pixel black border.
+    assert.deepEqual(pixelAt(pixels, 0, 0), [0, 0, 0, 255]);
+    assert.deepEqual(pixelAt(pixels, 839, 309), [0, 0, 0, 255]);
+    assert.deepEqual(pixelAt(pixels, 420, 300), [255, 255, 255, 255]);
     const opaque = pixels.data.filter((_, index) => index % 4 === 3).every((alpha) => alpha === 255);
     assert.ok(opaque, 'every pixel opaque');
   });
@@ -136,6 +136,7 @@ describe('the page', () => {
   it('"Ende" ends the program in the page, and "Velmorat neu starten" starts it again', async (t) => {
     const { page } = await openPage(t, chromium.browser);
     await openProgram(page);
+    await page.click('#Button7');  // "Zum Programm": the info page covers "Ende" until then
     await page.click('#Button2');
     await waitForState(page, 'ended');
     assert.equal(await page.$('#velmorat-window'), null, 'the program\'s window is gone');

@@ -6,6 +6,7 @@
 
 #include "control_look.h"
 #include "native_control.h"
+#include "platform/ui/caption_lines.h"
 
 namespace ui {
 
@@ -13,41 +14,19 @@ namespace {
 
 constexpr int kCaptionMargin = 4;  // between the caption and each side of the button
 
-// The caption broken into lines no wider than `width`, at blanks (which go) and after hyphens
-// (which stay); a single word wider than that keeps a line of its own.
-QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
-  QStringList pieces;  // each ends where a line may end
-  QString piece;
-  for (const QChar c : caption) {
-    piece += c;
-    if (c == ' ' || c == '-') {
-      pieces << piece;
-      piece.clear();
-    }
-  }
-  if (!piece.isEmpty()) pieces << piece;
-  QStringList lines;
-  QString line;
-  for (const QString& next : pieces) {
-    if (!line.isEmpty() && metrics.horizontalAdvance((line + next).trimmed()) > width) {
-      lines << line.trimmed();
-      line.clear();
-    }
-    line += next;
-  }
-  if (!line.isEmpty()) lines << line.trimmed();
-  return lines.join('\n');
-}
-
 }  // namespace
 
 class TButton::Peer : public QPushButton, public TNativeControl {
  public:
-  Peer(TButton& owner, TControl* parent, const QString& caption)
+  Peer(TButton& owner, TControl* parent, const std::string& caption)
       : QPushButton(ParentWidget(parent)), TNativeControl(*this, owner), caption_(caption) {}
 
   // The caption broken to the button's width in the current font.
-  void WrapCaption() { setText(Wrapped(caption_, fontMetrics(), width() - 2 * kCaptionMargin)); }
+  void WrapCaption() {
+    const QFontMetrics metrics = fontMetrics();
+    const auto measure = [&metrics](const std::string& line) { return metrics.horizontalAdvance(QString::fromStdString(line)); };
+    setText(QString::fromStdString(WrappedCaption(caption_, width() - 2 * kCaptionMargin, measure)));
+  }
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
@@ -58,11 +37,11 @@ class TButton::Peer : public QPushButton, public TNativeControl {
     QPushButton::keyPressEvent(event);
   }
 
-  QString caption_;
+  std::string caption_;
 };
 
 TButton::TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption)
-    : TControl(*new Peer(*this, parent, QString::fromStdString(caption)), parent),
+    : TControl(*new Peer(*this, parent, caption), parent),
       peer_(static_cast<Peer&>(Native())),
       caption_(caption) {
   peer_.setGeometry(left, top, width, height);

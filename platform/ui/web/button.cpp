@@ -1,6 +1,8 @@
 #include "platform/ui/button.h"
 
 #include "native_control.h"
+#include "platform/ui/canvas_text.h"
+#include "platform/ui/caption_lines.h"
 
 namespace ui {
 
@@ -21,17 +23,34 @@ class TButton::Peer : public TNativeControl {
   TButton& owner_;
 };
 
+namespace {
+
+constexpr int kCaptionMargin = 4;  // between the caption and each side of the button
+
+// The window's font, which a button has until it gets its own.
+const TFont kWindowFont{"MS Sans Serif", -13, true, clBlack};
+
+void ShowCaption(int handle, const std::string& caption, int width, const TFont& font) {
+  const auto measure = [&font](const std::string& line) { return CanvasTextWidth(font, line); };
+  vd_set_text(handle, WrappedCaption(caption, width - 2 * kCaptionMargin, measure).c_str());
+}
+
+}  // namespace
+
 TButton::TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption)
     : TControl(*new Peer(*this, parent, left, top, width, height), parent),
       peer_(static_cast<Peer&>(Native())),
       caption_(caption) {
-  vd_set_text(peer_.Handle(), caption.c_str());
+  ShowCaption(peer_.Handle(), caption_, width, kWindowFont);
 }
 
 void TButton::Click() {
   if (OnClick) OnClick();
 }
 
-void TButton::SetFont(const TFont& font) { TControl::SetFont(font); }
+void TButton::SetFont(const TFont& font) {
+  TControl::SetFont(font);
+  ShowCaption(peer_.Handle(), caption_, peer_.Width(), font);
+}
 
 }  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// The caption broken into lines (joined by '\n') no wider than `width` as `measure` measures a
+// line: at blanks (which go) and after hyphens (which stay); a single word wider than that keeps a
+// line of its own.
+std::string WrappedCaption(const std::string& caption, int width, const std::function<int(const std::string&)>& measure);
+
+}  // namespace ui

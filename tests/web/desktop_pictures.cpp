@@ -1,0 +1,54 @@
+// The desktop's pictures of the browser tests' scenario, for the tests to compare the canvases with:
+// the same inputs through the same controls, on Qt's offscreen platform. Writes PNG files into the
+// folder given:
+//   wave-step.png    PaintBox2 after "Zum Programm" and one step of ScrollBar2 to the right
+//   wave-l2.png      PaintBox2 after l = 2
+//   radial.png       PaintBox3 after "Radiale Aufenthaltswahrscheinlichkeit"
+//   orbital.png      PaintBox1 after "Orbitale zeigen", zoom 10, both axes and the info text
+//
+//   desktop_pictures FOLDER [DECIMAL-SEPARATOR]
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+#include "app/unit1.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/ui/qt/qt_pixels.h"
+
+namespace {
+
+bool Save(const ui::TPixels& picture, const std::string& folder, const char* name) {
+  const std::string path = folder + "/" + name;
+  if (ui::ToQImage(picture).save(QString::fromStdString(path), "PNG")) return true;
+  std::fprintf(stderr, "desktop_pictures: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: desktop_pictures FOLDER [DECIMAL-SEPARATOR]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  rtl::FormatSettings().DecimalSeparator = argc == 3 ? argv[2][0] : ',';
+  TForm1 form;
+  form.Button7->Click();  // "Zum Programm"
+  form.ScrollBar2->SetPosition(form.ScrollBar2->Position() + 1);
+  bool written = Save(form.PaintBox2->Picture(), folder, "wave-step.png");
+  form.RadioButton9->SetChecked(true);  // l = 2
+  written &= Save(form.PaintBox2->Picture(), folder, "wave-l2.png");
+  form.Button5->Click();  // the radial distribution
+  written &= Save(form.PaintBox3->Picture(), folder, "radial.png");
+  form.Button3->Click();  // "Orbitale zeigen"
+  form.RadioButton1->SetChecked(true);  // zoom 10
+  form.CheckBox1->SetChecked(true);
+  form.CheckBox2->SetChecked(true);
+  form.CheckBox3->SetChecked(true);
+  written &= Save(form.PaintBox1->Picture(), folder, "orbital.png");
+  return written ? 0 : 1;
+}
