@@ -1,0 +1,79 @@
+// The browser edition's speed in headless Chromium: the start to the info page with an empty cache,
+// a slider step (its handler, one solver run and the plot), the four-run step of the coarsest slider,
+// zoom clicks, and the WebAssembly memory after every zoom was shown. Prints medians in ms.
+//
+//   node bench/web_speed.mjs http://127.0.0.1:PORT/     (the site of scripts/web, served)
+import { chromium } from 'playwright-core';
+
+const url = process.argv[2];
+if (!url) {
+  console.error('usage: node bench/web_speed.mjs SITE-URL');
+  process.exit(2);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Times what the page does for one event of the element, synchronously, as the page answers it.
+function timeEvent(page, id, kind, key) {
+  return page.evaluate(({ id, kind, key }) => {
+    const element = document.getElementById(id);
+    const target = element.querySelector('input') ?? element;
+    const start = performance.now();
+    if (kind === 'key') {
+      target.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    } else {
+      target.click();
+    }
+    return performance.now() - start;
+  }, { id, kind, key });
+}
+
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const results = {};
+{
+  const starts = [];
+  for (let i = 0; i < 5; ++i) {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    const page = await context.newPage();
+    const start = Date.now();
+    await page.goto(url);
+    await page.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    starts.push(Date.now() - start);
+    await context.close();
+  }
+  results['start to the info page painted, empty cache'] = median(starts);
+}
+const context = await browser.newContext({ locale: 'de-DE' });
+const page = await context.newPage();
+await page.goto(url);
+await page.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
+await page.click('#Button7');
+const steps = [];
+for (let i = 0; i < 40; ++i) steps.push(await timeEvent(page, 'ScrollBar3', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+results['slider step (ScrollBar3: handler, solver run, plot)'] = median(steps);
+await timeEvent(page, 'ScrollBar4', 'key', 'ArrowRight');
+await timeEvent(page, 'ScrollBar5', 'key', 'ArrowRight');
+const coarse = [];
+for (let i = 0; i < 20; ++i) coarse.push(await timeEvent(page, 'ScrollBar2', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+results['coarse step (ScrollBar2 with finer sliders set: four runs)'] = median(coarse);
+await page.click('#RadioButton9');
+await page.click('#Button5');
+await page.click('#Button3');
+const zoomButtons = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
+const first = [];
+for (const id of zoomButtons) first.push(await timeEvent(page, id, 'click'));
+results['zoom click, first time each zoom (median of six)'] = median(first);
+const again = [];
+for (let round = 0; round < 3; ++round) {
+  for (const id of zoomButtons) again.push(await timeEvent(page, id, 'click'));
+}
+results['zoom click again'] = median(again);
+const client = await context.newCDPSession(page);
+const { usedSize, totalSize } = await client.send('Runtime.getHeapUsage');
+results['JavaScript heap with the WebAssembly memory, used / total MB'] =
+  `${(usedSize / 2 ** 20).toFixed(1)} / ${(totalSize / 2 ** 20).toFixed(1)}`;
+await browser.close();
+for (const [name, value] of Object.entries(results)) {
+  console.log(`${name}: ${typeof value === 'number' ? value.toFixed(1) + ' ms' : value}`);
+}
