@@ -1,19 +1,16 @@
-#include "platform/ui/dialogs.h"
+#include "platform/ui/platform_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <optional>
+#include <string>
 
 namespace ui {
 
 namespace {
-
-TDialogHooks& Hooks() {
-  static TDialogHooks hooks;
-  return hooks;
-}
 
 // The folder of the last file chosen in this session.
 QString& LastFolder() {
@@ -21,7 +18,9 @@ QString& LastFolder() {
   return folder;
 }
 
-std::optional<std::string> RealSaveDialog(const TSaveDialogOptions& options) {
+}  // namespace
+
+std::optional<std::string> PlatformSaveDialog(const TSaveDialogOptions& options) {
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.Title), LastFolder(),
                      QString::fromStdString(options.Filter));
   // Qt's own dialog adds the extension before it asks whether to replace an existing file, so
@@ -38,37 +37,11 @@ std::optional<std::string> RealSaveDialog(const TSaveDialogOptions& options) {
 }
 
 // Titled like the window it belongs to.
-void RealErrorMessage(const std::string& text) {
+void PlatformErrorMessage(const std::string& text) {
   QWidget* window = QApplication::activeWindow();
   const QString title = window != nullptr ? window->windowTitle() : QApplication::applicationDisplayName();
   QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(text), QMessageBox::Ok, window);
   box.exec();
 }
-
-}  // namespace
-
-std::string WithExtension(const std::string& path, const std::string& extension) {
-  const std::size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
-  const std::size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string::npos && dot >= nameStart && dot + 1 < path.size();
-  return hasExtension ? path : path + "." + extension;
-}
-
-std::optional<std::string> AskSaveFileName(const TSaveDialogOptions& options) {
-  const std::optional<std::string> answer =
-      Hooks().AskSaveFileName ? Hooks().AskSaveFileName(options) : RealSaveDialog(options);
-  if (!answer || answer->empty()) return std::nullopt;
-  return WithExtension(*answer, options.Extension);
-}
-
-void ShowErrorMessage(const std::string& text) {
-  if (Hooks().ShowErrorMessage) {
-    Hooks().ShowErrorMessage(text);
-  } else {
-    RealErrorMessage(text);
-  }
-}
-
-TDialogHooks SetDialogHooks(TDialogHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
 
 }  // namespace ui

@@ -166,7 +166,7 @@ void TControl::SetShownContent(const std::string& description) { SetAccessibleDe
 void TControl::SetFont(const TFont& font) {
   if (!native_->HasElement()) return;
   vd_set_font(native_->Handle(), font.Name.c_str(), -font.Height > 0 ? -font.Height : font.Height, font.Bold ? 1 : 0,
-              static_cast<std::uint32_t>(RedOf(font.Color) << 16 | GreenOf(font.Color) << 8 | BlueOf(font.Color)));
+              RgbOf(font.Color));
 }
 
 void TControl::SetCursor(TCursor cursor) {

@@ -1,43 +1,12 @@
-#include "platform/ui/dialogs.h"
-
-#include <utility>
+#include "platform/ui/platform_dialogs.h"
 
 #include "dom_bridge.h"
 
 namespace ui {
 
-namespace {
-
-TDialogHooks& Hooks() {
-  static TDialogHooks hooks;
-  return hooks;
-}
-
-}  // namespace
-
-std::string WithExtension(const std::string& path, const std::string& extension) {
-  const std::size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
-  const std::size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string::npos && dot >= nameStart && dot + 1 < path.size();
-  return hasExtension ? path : path + "." + extension;
-}
-
 // The browser decides where a file goes: the name proposed is the answer.
-std::optional<std::string> AskSaveFileName(const TSaveDialogOptions& options) {
-  const std::optional<std::string> answer =
-      Hooks().AskSaveFileName ? Hooks().AskSaveFileName(options) : std::optional<std::string>(options.FileName);
-  if (!answer || answer->empty()) return std::nullopt;
-  return WithExtension(*answer, options.Extension);
-}
+std::optional<std::string> PlatformSaveDialog(const TSaveDialogOptions& options) { return options.FileName; }
 
-void ShowErrorMessage(const std::string& text) {
-  if (Hooks().ShowErrorMessage) {
-    Hooks().ShowErrorMessage(text);
-  } else {
-    vd_show_message(text.c_str());
-  }
-}
-
-TDialogHooks SetDialogHooks(TDialogHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
+void PlatformErrorMessage(const std::string& text) { vd_show_message(text.c_str()); }
 
 }  // namespace ui

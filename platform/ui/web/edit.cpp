@@ -42,7 +42,7 @@ bool TEdit::ReadOnly() const { return peer_.readOnly; }
 void TEdit::SetReadOnly(bool readOnly) { peer_.readOnly = readOnly; }
 
 void TEdit::SetColor(TColor color) {
-  vd_set_color(peer_.Handle(), static_cast<std::uint32_t>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color)));
+  vd_set_color(peer_.Handle(), RgbOf(color));
 }
 
 void TEdit::SetBorder(bool) {}

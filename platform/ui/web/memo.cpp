@@ -25,7 +25,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 }
 
 void TMemo::SetColor(TColor color) {
-  vd_set_color(peer_.Handle(), static_cast<std::uint32_t>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color)));
+  vd_set_color(peer_.Handle(), RgbOf(color));
 }
 
 void TMemo::SetFont(const TFont& font) { TControl::SetFont(font); }

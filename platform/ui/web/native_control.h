@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dom_bridge.h"
+#include "platform/ui/color.h"
 #include "platform/ui/control.h"
 
 namespace ui {
@@ -83,6 +85,9 @@ class TWebPeer : public TNativeControl {
   using TNativeControl::TNativeControl;
 };
 
-inline TNativeControl& PeerOf(const TControl& control) { return control.Native(); }
+// A colour as the page takes it: 0xRRGGBB.
+inline std::uint32_t RgbOf(TColor color) {
+  return static_cast<std::uint32_t>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color));
+}
 
 }  // namespace ui

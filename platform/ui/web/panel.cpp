@@ -34,7 +34,7 @@ TPanel::TPanel(TControl* parent, int left, int top, int width, int height, TColo
       peer_(static_cast<Peer&>(Native())),
       color_(color) {
   peer_.SetAccessible("group", "", "");
-  vd_set_color(peer_.Handle(), static_cast<std::uint32_t>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color)));
+  vd_set_color(peer_.Handle(), RgbOf(color));
 }
 
 bool TPanel::PopupSurfaceMenu() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dialogs.h"
+
+namespace ui {
+
+// The platform's own dialogs behind AskSaveFileName and ShowErrorMessage, which its backend
+// supplies; the hooks of the tests stand in front of them.
+std::optional<std::string> PlatformSaveDialog(const TSaveDialogOptions& options);
+void PlatformErrorMessage(const std::string& text);
+
+}  // namespace ui
