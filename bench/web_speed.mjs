@@ -45,6 +45,20 @@ const results = {};
   results['start to the info page painted, empty cache'] = median(starts);
 }
 const context = await browser.newContext({ locale: 'de-DE' });
+// Keeps the module the page starts, to read the size of its WebAssembly memory.
+await context.addInitScript(() => {
+  let factory;
+  Object.defineProperty(window, 'createVelmorat', {
+    configurable: true,
+    get: () => factory,
+    set: (create) => {
+      factory = (moduleArgs) => create(moduleArgs).then((module) => {
+        window.velmoratModuleForBenchmark = module;
+        return module;
+      });
+    },
+  });
+});
 const page = await context.newPage();
 await page.goto(url);
 await page.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
@@ -69,10 +83,8 @@ for (let round = 0; round < 3; ++round) {
   for (const id of zoomButtons) again.push(await timeEvent(page, id, 'click'));
 }
 results['zoom click again'] = median(again);
-const client = await context.newCDPSession(page);
-const { usedSize, totalSize } = await client.send('Runtime.getHeapUsage');
-results['JavaScript heap with the WebAssembly memory, used / total MB'] =
-  `${(usedSize / 2 ** 20).toFixed(1)} / ${(totalSize / 2 ** 20).toFixed(1)}`;
+const memory = await page.evaluate(() => window.velmoratModuleForBenchmark?.HEAP8?.length ?? 0);
+results['WebAssembly memory with all six zooms shown, MB'] = (memory / 2 ** 20).toFixed(1);
 await browser.close();
 for (const [name, value] of Object.entries(results)) {
   console.log(`${name}: ${typeof value === 'number' ? value.toFixed(1) + ' ms' : value}`);

@@ -2,6 +2,7 @@
 // the same inputs through the same controls, on Qt's offscreen platform. Writes PNG files into the
 // folder given:
 //   wave-step.png    PaintBox2 after "Zum Programm" and one step of ScrollBar2 to the right
+//   wave-stored.png  the wave function's stored picture then, which "clipboard" copies
 //   wave-l2.png      PaintBox2 after l = 2
 //   radial.png       PaintBox3 after "Radiale Aufenthaltswahrscheinlichkeit"
 //   orbital.png      PaintBox1 after "Orbitale zeigen", zoom 10, both axes and the info text
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   form.Button7->Click();  // "Zum Programm"
   form.ScrollBar2->SetPosition(form.ScrollBar2->Position() + 1);
   bool written = Save(form.PaintBox2->Picture(), folder, "wave-step.png");
+  written &= Save(form.WaveImage->Image(), folder, "wave-stored.png");
   form.RadioButton9->SetChecked(true);  // l = 2
   written &= Save(form.PaintBox2->Picture(), folder, "wave-l2.png");
   form.Button5->Click();  // the radial distribution

@@ -9,6 +9,32 @@ import { describe, test } from 'node:test';
 import { decodePng } from './png.mjs';
 import { canvasPixels, openPage, openProgram, useChromium, waitForState } from './support.mjs';
 
+// The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
+// rounds (tests/app/keyboard_test.cpp).
+const VIEW_ROUNDS = [
+  { view: 'info page', reach: [], round: ['Button7', 'ScrollBox1'] },
+  {
+    view: 'energy setting', reach: ['Button7'],
+    round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'RadioButton12',
+      'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
+  },
+  {
+    view: 'distribution', reach: ['Button12'],
+    round: ['Button12', 'Button5', 'Button3', 'Button6', 'Button2', 'RadioButton12', 'Button13', 'Button14',
+      'Button15', 'Button16', 'Button8', 'Button1'],
+  },
+  {
+    view: 'orbitals', reach: ['Button3'],
+    round: ['SpeedButton1', 'SpeedButton2', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'RadioButton14', 'RadioButton1',
+      'Button17', 'Button4', 'Button9'],
+  },
+];
+
+// The control whose element has the keyboard focus, by its id.
+function focusedControl(page) {
+  return page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '');
+}
+
 const PICTURES = process.env.VELMORAT_DESKTOP_PICTURES;
 
 async function desktopPicture(name) {
@@ -66,5 +92,66 @@ describe('the program', () => {
     await page.click('#velmorat-restart');
     await waitForState(page, 'running');
     assert.ok(await page.isVisible('#Button7'), 'the program starts again on its info page');
+  });
+
+  test('Tab visits the controls of the view in front, in the desktop\'s order', async (t) => {
+    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    await openProgram(page);
+    for (const { view, reach, round } of VIEW_ROUNDS) {
+      for (const id of reach) await page.click(`#${id}`);
+      const start = await focusedControl(page);
+      const visited = [start];
+      for (let i = 0; i < round.length; ++i) {
+        await page.keyboard.press('Tab');
+        visited.push(await focusedControl(page));
+      }
+      assert.deepEqual(visited.slice(0, -1), round, view);
+      assert.equal(visited.at(-1), round[0], `${view}: Tab comes round to the first again`);
+    }
+  });
+
+  test('names every control in German for screen readers', async (t) => {
+    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    await openProgram(page);
+    assert.equal(await page.getByRole('button', { name: 'Zum Programm', exact: true }).count(), 1);
+    await page.click('#Button7');
+    for (const [role, name] of [['slider', '1. Kommastelle'],
+      ['slider', '6. und 7. Kommastelle'], ['radio', 'l = 2'], ['button', 'Ende']]) {
+      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
+    }
+    // A label is read by its text; every other control has a name of its own.
+    const unnamed = await page.$$eval('#velmorat-window [id]', (elements) => elements
+      .filter((element) => !(element.querySelector('input') ?? element).getAttribute('aria-label'))
+      .filter((element) => !(element.classList.contains('vd-label') && element.textContent.trim()))
+      .map((element) => element.id));
+    assert.deepEqual(unnamed, [], 'controls without a name');
+  });
+
+  test('"clipboard" puts the stored picture on the clipboard as a PNG', async (t) => {
+    const { page } = await openPage(t, chromium.browser,
+      { locale: 'de-DE', permissions: ['clipboard-read', 'clipboard-write'] });
+    await openProgram(page);
+    await page.click('#Button7');
+    await page.focus('#ScrollBar2');
+    await page.keyboard.press('ArrowRight');
+    await page.click('#Button14');  // "clipboard"
+    const base64 = await page.evaluate(async () => {
+      for (let attempt = 0; attempt < 50; ++attempt) {
+        const items = await navigator.clipboard.read().catch(() => []);
+        const item = items.find((entry) => entry.types.includes('image/png'));
+        if (item) {
+          const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+          let binary = '';
+          for (const byte of bytes) binary += String.fromCharCode(byte);
+          return btoa(binary);
+        }
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      return '';
+    });
+    assert.notEqual(base64, '', 'a PNG on the clipboard');
+    const { width, height, rgba } = decodePng(Buffer.from(base64, 'base64'));
+    const expected = await desktopPicture('wave-stored.png');
+    assert.equal(firstDifference({ width, height, data: rgba }, expected), null);
   });
 });

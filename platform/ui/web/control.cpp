@@ -32,7 +32,9 @@ TNativeControl::TNativeControl(TControl& owner, TControl* parent, VdKind kind, i
       top_(top),
       width_(width),
       height_(height),
-      tabStop_(Windowed() && kind != VD_PANEL && kind != VD_SCROLL_BOX && kind != VD_MEMO) {
+      tabStop_(Windowed() && kind != VD_PANEL) {
+  // The role the page gives the element itself: kept when the window names it.
+  if (kind_ == VD_SCROLL_BAR) accessibleRole_ = "slider";
   Elements()[handle_] = this;
   const int parentHandle = parent_ != nullptr && parent_->HasElement() ? parent_->handle_ : 0;
   if (HasElement()) vd_create(handle_, parentHandle, kind_, "", left, top, width, height);
