@@ -1,6 +1,7 @@
 // The desktop's pictures of the browser tests' scenario, for the tests to compare the canvases with:
 // the same inputs through the same controls, on Qt's offscreen platform. Writes PNG files into the
 // folder given:
+//   info-page.png    Image3, the info page decoded from its JPEG, at the start
 //   wave-step.png    PaintBox2 after "Zum Programm" and one step of ScrollBar2 to the right
 //   wave-stored.png  the wave function's stored picture then, which "clipboard" copies
 //   wave-l2.png      PaintBox2 after l = 2
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   rtl::FormatSettings().DecimalSeparator = argc == 3 ? argv[2][0] : ',';
   TForm1 form;
+  bool written = Save(form.Image3->Picture(), folder, "info-page.png");
   form.Button7->Click();  // "Zum Programm"
   form.ScrollBar2->SetPosition(form.ScrollBar2->Position() + 1);
-  bool written = Save(form.PaintBox2->Picture(), folder, "wave-step.png");
+  written &= Save(form.PaintBox2->Picture(), folder, "wave-step.png");
   written &= Save(form.WaveImage->Image(), folder, "wave-stored.png");
   form.RadioButton9->SetChecked(true);  // l = 2
   written &= Save(form.PaintBox2->Picture(), folder, "wave-l2.png");

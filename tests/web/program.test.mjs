@@ -68,6 +68,7 @@ describe('the program', () => {
   test('draws every picture of a session as the desktop does, ends in the page and starts again', async (t) => {
     const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
     await openProgram(page);
+    await expectCanvas(page, 'Image3', 'info-page.png');  // decoded by the browser, as by libjpeg
     await page.click('#Button7');  // "Zum Programm"
     await page.focus('#ScrollBar2');
     await page.keyboard.press('ArrowRight');
