@@ -111,6 +111,18 @@ describe('the program', () => {
     }
   });
 
+  test('keeps the energy and l boxes read-only, as on the desktop', async (t) => {
+    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    await openProgram(page);
+    await page.click('#Button7');
+    for (const box of ['Edit1', 'Edit2']) {
+      const before = await page.inputValue(`#${box}`);
+      await page.click(`#${box}`);
+      await page.keyboard.type('123');
+      assert.equal(await page.inputValue(`#${box}`), before, box);
+    }
+  });
+
   test('names every control in German for screen readers', async (t) => {
     const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
     await openProgram(page);

@@ -315,6 +315,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // An edit the user may read and select in but not change.
+  vd_set_read_only__deps: ['$VdBridge'],
+  vd_set_read_only: function (handle, readOnly) {
+    const entry = VdBridge.entry(handle, 'vd_set_read_only');
+    if (entry && entry.kind === VdBridge.EDIT) {
+      entry.element.readOnly = !!readOnly;
+    }
+  },
+
   vd_set_checked__deps: ['$VdBridge'],
   vd_set_checked: function (handle, checked) {
     const entry = VdBridge.entry(handle, 'vd_set_checked');

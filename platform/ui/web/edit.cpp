@@ -39,7 +39,10 @@ void TEdit::SetText(const std::string& text) {
 
 bool TEdit::ReadOnly() const { return peer_.readOnly; }
 
-void TEdit::SetReadOnly(bool readOnly) { peer_.readOnly = readOnly; }
+void TEdit::SetReadOnly(bool readOnly) {
+  peer_.readOnly = readOnly;
+  vd_set_read_only(peer_.Handle(), readOnly ? 1 : 0);
+}
 
 void TEdit::SetColor(TColor color) {
   vd_set_color(peer_.Handle(), RgbOf(color));
