@@ -111,6 +111,30 @@ describe('the program', () => {
     }
   });
 
+  test('answers touch: a tap clicks and the slider\'s thumb follows a finger', async (t) => {
+    const { page, context } = await openPage(t, chromium.browser, { locale: 'de-DE', hasTouch: true });
+    await openProgram(page);
+    const tap = async (id) => {
+      const box = await page.locator(`#${id}`).boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await tap('Button7');  // "Zum Programm"
+    assert.equal(await page.isVisible('#Panel6'), false, 'the info page is gone');
+    await tap('RadioButton9');
+    assert.equal((await page.inputValue('#Edit2')).trim(), '2');
+    const energy = await page.inputValue('#Edit1');
+    const thumb = await page.locator('#ScrollBar2 .vd-thumb').boundingBox();
+    const cdp = await context.newCDPSession(page);
+    const touchAt = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    const x = thumb.x + thumb.width / 2, y = thumb.y + thumb.height / 2;
+    await touchAt('touchStart', x, y);
+    for (let step = 1; step <= 8; ++step) await touchAt('touchMove', x - 8 * step, y);
+    await touchAt('touchEnd');
+    assert.ok(Number(await page.getAttribute('#ScrollBar2', 'aria-valuenow')) < 140, 'the slider moved down');
+    assert.notEqual(await page.inputValue('#Edit1'), energy, 'the energy followed');
+  });
+
   test('keeps the energy and l boxes read-only, as on the desktop', async (t) => {
     const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
     await openProgram(page);
@@ -144,12 +168,13 @@ describe('the program', () => {
     const { page } = await openPage(t, chromium.browser,
       { locale: 'de-DE', permissions: ['clipboard-read', 'clipboard-write'] });
     await openProgram(page);
+    await page.bringToFront();  // the clipboard answers only a page that has the focus
     await page.click('#Button7');
     await page.focus('#ScrollBar2');
     await page.keyboard.press('ArrowRight');
     await page.click('#Button14');  // "clipboard"
     const base64 = await page.evaluate(async () => {
-      for (let attempt = 0; attempt < 50; ++attempt) {
+      for (let attempt = 0; attempt < 150; ++attempt) {
         const items = await navigator.clipboard.read().catch(() => []);
         const item = items.find((entry) => entry.types.includes('image/png'));
         if (item) {
