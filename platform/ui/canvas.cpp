@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "canvas_text.h"
@@ -147,7 +148,10 @@ void TCanvas::CopyUnscaled(const TRect& destRect, const TPixels& source, const T
 void TCanvas::CopyStretched(const TRect& destRect, const TPixels& source, const TRect& sourceRect) {
   const int width = destRect.Width();
   const int height = destRect.Height();
-  const TPixels copy = source;  // the source may be this very picture
+  // Read from a copy when the source is this very picture.
+  std::optional<TPixels> own;
+  if (&source == image_) own = source;
+  const TPixels& copy = own ? *own : source;
   for (int row = 0; row < height; ++row) {
     const int y = destRect.Top + row;
     const long long sy = sourceRect.Top + (static_cast<long long>(2 * row + 1) * sourceRect.Height()) / (2LL * height);

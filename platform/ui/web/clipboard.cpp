@@ -1,7 +1,7 @@
 #include "platform/ui/clipboard.h"
 
 #include "dom_bridge.h"
-#include "focus.h"
+#include "clipboard_answer.h"
 
 namespace ui {
 

@@ -1,8 +1,10 @@
 #include "platform/ui/control.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
+#include "clipboard_answer.h"
 #include "focus.h"
 #include "native_control.h"
 #include "repaint.h"
@@ -14,6 +16,11 @@ namespace {
 std::unordered_map<int, TNativeControl*>& Elements() {
   static std::unordered_map<int, TNativeControl*> elements;
   return elements;
+}
+
+TNativeControl*& TheWindow() {
+  static TNativeControl* window = nullptr;
+  return window;
 }
 
 int NextHandle() {
@@ -39,9 +46,9 @@ TNativeControl::TNativeControl(TControl& owner, TControl* parent, VdKind kind, i
   const int parentHandle = parent_ != nullptr && parent_->HasElement() ? parent_->handle_ : 0;
   if (HasElement()) vd_create(handle_, parentHandle, kind_, "", left, top, width, height);
   if (parent_ != nullptr) {
-    // Windowed controls lie in front of the graphic ones of the same parent.
-    auto& siblings = parent_->children_;
-    siblings.push_back(this);
+    parent_->children_.push_back(this);  // back to front, in the order of creation
+  } else {
+    TheWindow() = this;
   }
   if (HasElement() && !tabStop_) vd_set_tab_stop(handle_, 0);
 }
@@ -54,12 +61,15 @@ TNativeControl::~TNativeControl() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   Elements().erase(handle_);
+  if (TheWindow() == this) TheWindow() = nullptr;
   if (HasElement()) vd_destroy(handle_);
   if (TControl* owner = &owner_; owner->native_ == this) {
     owner->native_ = nullptr;
     delete owner;
   }
 }
+
+TNativeControl* TNativeControl::Window() { return TheWindow(); }
 
 TNativeControl* TNativeControl::Find(int handle) {
   const auto found = Elements().find(handle);
@@ -167,7 +177,7 @@ void TControl::SetShownContent(const std::string& description) { SetAccessibleDe
 
 void TControl::SetFont(const TFont& font) {
   if (!native_->HasElement()) return;
-  vd_set_font(native_->Handle(), font.Name.c_str(), -font.Height > 0 ? -font.Height : font.Height, font.Bold ? 1 : 0,
+  vd_set_font(native_->Handle(), font.Name.c_str(), std::abs(font.Height), font.Bold ? 1 : 0,
               RgbOf(font.Color));
 }
 

@@ -103,12 +103,9 @@ bool CanBeSeen(const TNativeControl& element) {
 
 bool MoveFocus(bool next) {
   TNativeControl* focused = TNativeControl::Find(vd_focused());
-  TNativeControl* any = focused;
-  if (any == nullptr) {
-    for (int handle = 1; handle < 4096 && any == nullptr; ++handle) any = TNativeControl::Find(handle);
-  }
-  if (any == nullptr) return false;
-  const std::vector<TNativeControl*> chain = Chain(RootOf(*any));
+  const TNativeControl* window = focused != nullptr ? &RootOf(*focused) : TNativeControl::Window();
+  if (window == nullptr) return false;
+  const std::vector<TNativeControl*> chain = Chain(*window);
   if (chain.empty()) return false;
   const auto at = std::find(chain.begin(), chain.end(), focused);
   const long count = static_cast<long>(chain.size());

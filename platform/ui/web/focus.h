@@ -13,7 +13,5 @@ bool CanBeSeen(const TNativeControl& element);
 bool MoveFocus(bool next);
 // When the focus lies on a control the user cannot see (any more), passes it on.
 void KeepFocusWhereItCanBeSeen();
-// The page's answer to a picture put on the clipboard.
-bool ClipboardAnswered(bool written);
 
 }  // namespace ui

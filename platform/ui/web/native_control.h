@@ -65,6 +65,8 @@ class TNativeControl {
 
   // The element with `handle`, none when there is no such element (any more).
   static TNativeControl* Find(int handle);
+  // The window's client area (the element without a parent), none before the window exists.
+  static TNativeControl* Window();
 
  private:
   TControl& owner_;
