@@ -1,6 +1,7 @@
 #include "orbital_greys.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "grey_value.h"
@@ -31,6 +32,7 @@ void ComputeRows(const ZoomGeometry& geometry, const std::vector<Extended>& fact
                  int last, GreyPicture& picture) {
   const auto limit = static_cast<std::int32_t>(factors.size());
   for (int y = first; y < last; ++y) {
+    rtl::PauseIfDue();
     const std::int32_t rowPairs = geometry.OffsetIndex[y] * geometry.DistinctOffsets;
     std::uint8_t* row = &picture.At(0, y);
     for (int x = 1; x < kOrbitalSize; ++x) {
@@ -67,6 +69,7 @@ void ComputeRowsForL(std::int32_t l, const ZoomGeometry& geometry, const std::ve
 }  // namespace
 
 const ZoomGeometry& OrbitalGreys::GeometryOf(double zoomFactor, const std::atomic<bool>* stop) {
+  if constexpr (!rtl::kThreadsAvailable) return FinishWithPauses(zoomFactor);
   std::promise<ZoomGeometry> ours;
   std::shared_future<ZoomGeometry> geometry;
   bool computeHere = false;
@@ -100,7 +103,13 @@ OrbitalGreys::~OrbitalGreys() {
 }
 
 void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
-  if constexpr (!rtl::kThreadsAvailable) return;
+  if constexpr (!rtl::kThreadsAvailable) {
+    if (idleWork_) return;
+    waiting_ = std::move(zoomFactors);
+    std::reverse(waiting_.begin(), waiting_.end());  // taken from the back
+    idleWork_ = std::make_unique<rtl::IdleTask>([this] { return PrepareSlice(); });
+    return;
+  }
   if (background_.joinable()) return;
   background_ = std::thread([this, zooms = std::move(zoomFactors)] {
     rtl::LowerCurrentThreadPriority();
@@ -110,6 +119,49 @@ void OrbitalGreys::PrepareInBackground(std::vector<double> zoomFactors) {
       // Stopped by the destructor, or failed: a rendering computes what is missing itself.
     }
   });
+}
+
+const ZoomGeometry& OrbitalGreys::Keep(ZoomGeometry geometry, double zoomFactor) {
+  std::promise<ZoomGeometry> done;
+  done.set_value(std::move(geometry));
+  std::lock_guard lock(mutex_);
+  return geometries_.insert_or_assign(zoomFactor, done.get_future().share()).first->second.get();
+}
+
+const ZoomGeometry& OrbitalGreys::FinishWithPauses(double zoomFactor) {
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto kept = geometries_.find(zoomFactor); kept != geometries_.end()) return kept->second.get();
+  }
+  std::unique_ptr<ZoomGeometryBuilder> builder;
+  if (building_ && building_->ZoomFactor() == zoomFactor) {
+    builder = std::move(building_);
+  } else {
+    builder = std::make_unique<ZoomGeometryBuilder>(zoomFactor);
+  }
+  do {
+    rtl::PauseIfDue();
+  } while (!builder->FillNextRows(1));
+  return Keep(builder->Take(), zoomFactor);
+}
+
+bool OrbitalGreys::PrepareSlice() {
+  const auto end = std::chrono::steady_clock::now() + rtl::kSlice / 2;
+  do {
+    if (!building_) {
+      // The next zoom no rendering has needed yet.
+      std::lock_guard lock(mutex_);
+      while (!waiting_.empty() && geometries_.contains(waiting_.back())) waiting_.pop_back();
+      if (waiting_.empty()) return false;
+      building_ = std::make_unique<ZoomGeometryBuilder>(waiting_.back());
+      waiting_.pop_back();
+    }
+    if (building_->FillNextRows(1)) {
+      Keep(building_->Take(), building_->ZoomFactor());
+      building_.reset();
+    }
+  } while (std::chrono::steady_clock::now() < end);
+  return building_ || !waiting_.empty();
 }
 
 GreyPicture OrbitalGreys::Compute(const solver::SolverState& state, OrbitalQuantity quantity) {

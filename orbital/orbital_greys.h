@@ -3,11 +3,13 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "grey_picture.h"
+#include "platform/rtl/cooperative_work.h"
 #include "solver/solver_state.h"
 #include "zoom_geometry.h"
 
@@ -37,8 +39,11 @@ class OrbitalGreys {
   // The same for several zooms, one after the other, on a thread of the lowest priority. A
   // rendering that needs a zoom being prepared waits for it (it is done sooner than computing it
   // afresh); one that needs a zoom not yet begun computes it itself. One preparation per instance:
-  // later calls do nothing. Where the build has no threads, nothing is prepared ahead: every
-  // rendering computes its zoom's tables when first needed.
+  // later calls do nothing.
+  //
+  // Where the build has no threads, the zooms are prepared as idle work, in slices while the
+  // program waits for input. A rendering that needs a zoom not yet ready finishes it itself (going
+  // on from the slices' rows when it is the zoom they were at) and pauses every slice of time.
   void PrepareInBackground(std::vector<double> zoomFactors);
 
  private:
@@ -46,10 +51,21 @@ class OrbitalGreys {
   // early (throwing ZoomGeometryStopped).
   const ZoomGeometry& GeometryOf(double zoomFactor, const std::atomic<bool>* stop = nullptr);
 
+  // Without threads: the tables of a zoom, finished here with pauses; one slice of the idle
+  // preparation (true while zooms remain); the finished tables kept.
+  const ZoomGeometry& FinishWithPauses(double zoomFactor);
+  bool PrepareSlice();
+  const ZoomGeometry& Keep(ZoomGeometry geometry, double zoomFactor);
+
   std::mutex mutex_;  // guards geometries_; a geometry never changes once set
   std::map<double, std::shared_future<ZoomGeometry>> geometries_;
   std::atomic<bool> stopBackground_{false};
   std::thread background_;
+
+  // Without threads: the zooms still to prepare, the one being prepared, and the idle work.
+  std::vector<double> waiting_;
+  std::unique_ptr<ZoomGeometryBuilder> building_;
+  std::unique_ptr<rtl::IdleTask> idleWork_;  // last, so that it goes first
 };
 
 }  // namespace orbital

@@ -6,37 +6,50 @@
 
 namespace orbital {
 
-ZoomGeometry BuildZoomGeometry(double zoomFactor, const std::atomic<bool>* stop) {
+ZoomGeometryBuilder::ZoomGeometryBuilder(double zoomFactor) : zoomFactor_(zoomFactor) {
   const rtl::Extended scale = PixelScale(zoomFactor);
   std::array<std::int32_t, kOrbitalSize> offsets{};
   for (int c = 0; c < kOrbitalSize; ++c) offsets[c] = PixelOffset(scale, c);
-  std::vector<std::int32_t> distinct(offsets.begin(), offsets.end());
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  distinct_.assign(offsets.begin(), offsets.end());
+  std::sort(distinct_.begin(), distinct_.end());
+  distinct_.erase(std::unique(distinct_.begin(), distinct_.end()), distinct_.end());
 
-  ZoomGeometry geometry;
-  geometry.DistinctOffsets = static_cast<std::int32_t>(distinct.size());
+  geometry_.DistinctOffsets = static_cast<std::int32_t>(distinct_.size());
   for (int c = 0; c < kOrbitalSize; ++c) {
-    geometry.OffsetIndex[c] = static_cast<std::int32_t>(
-        std::lower_bound(distinct.begin(), distinct.end(), offsets[c]) - distinct.begin());
+    geometry_.OffsetIndex[c] = static_cast<std::int32_t>(
+        std::lower_bound(distinct_.begin(), distinct_.end(), offsets[c]) - distinct_.begin());
   }
-  const std::size_t pairs = distinct.size() * distinct.size();
-  geometry.Columns.resize(pairs);
-  geometry.Cosines.resize(pairs);
-  ForEachRowBand(0, geometry.DistinctOffsets, [&](int first, int last) {
+  const std::size_t pairs = distinct_.size() * distinct_.size();
+  geometry_.Columns.resize(pairs);
+  geometry_.Cosines.resize(pairs);
+}
+
+void ZoomGeometryBuilder::FillRow(int j) {
+  const std::int32_t dy = distinct_[j];
+  const std::size_t rowStart = static_cast<std::size_t>(j) * geometry_.DistinctOffsets;
+  for (std::int32_t i = 0; i < geometry_.DistinctOffsets; ++i) {
+    const std::int32_t dx = distinct_[i];
+    geometry_.Columns[rowStart + i] = SampleColumn(dx, dy);
+    geometry_.Cosines[rowStart + i] = PolarCosine(dx, dy);
+  }
+}
+
+bool ZoomGeometryBuilder::FillNextRows(int count) {
+  const int end = std::min(Rows(), nextRow_ + std::max(count, 0));
+  for (; nextRow_ < end; ++nextRow_) FillRow(nextRow_);
+  return Done();
+}
+
+ZoomGeometry BuildZoomGeometry(double zoomFactor, const std::atomic<bool>* stop) {
+  ZoomGeometryBuilder builder(zoomFactor);
+  ForEachRowBand(0, builder.Rows(), [&](int first, int last) {
     for (int j = first; j < last; ++j) {
       if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
-      const std::int32_t dy = distinct[j];
-      for (std::int32_t i = 0; i < geometry.DistinctOffsets; ++i) {
-        const std::int32_t dx = distinct[i];
-        const std::size_t pair = static_cast<std::size_t>(j) * geometry.DistinctOffsets + i;
-        geometry.Columns[pair] = SampleColumn(dx, dy);
-        geometry.Cosines[pair] = PolarCosine(dx, dy);
-      }
+      builder.FillRow(j);
     }
   });
   if (stop != nullptr && stop->load()) throw ZoomGeometryStopped{};
-  return geometry;
+  return builder.Take();
 }
 
 }  // namespace orbital

@@ -22,6 +22,33 @@ struct ZoomGeometry {
   std::vector<double> Cosines;
 };
 
+// The tables of one zoom, filled row of pairs by row of pairs (one row per distinct dy), so that
+// the work can be shared among threads or spread over pauses. Rows are independent: any order
+// and any split give the same tables.
+class ZoomGeometryBuilder {
+ public:
+  explicit ZoomGeometryBuilder(double zoomFactor);
+
+  double ZoomFactor() const { return zoomFactor_; }
+  int Rows() const { return geometry_.DistinctOffsets; }
+  // Fills row j of the pairs; rows may be filled by different threads at once.
+  void FillRow(int j);
+
+  // The rows in order, for work spread over pauses: the next `count` rows not yet filled (fewer
+  // at the end). True once every row is filled.
+  bool FillNextRows(int count);
+  bool Done() const { return nextRow_ >= Rows(); }
+
+  // The finished tables; the builder is empty afterwards.
+  ZoomGeometry Take() { return std::move(geometry_); }
+
+ private:
+  double zoomFactor_;
+  std::vector<std::int32_t> distinct_;  // the distinct offsets, ascending
+  ZoomGeometry geometry_;
+  int nextRow_ = 0;
+};
+
 // What BuildZoomGeometry throws when it was told to stop before it finished.
 struct ZoomGeometryStopped {};
 

@@ -139,6 +139,28 @@ TEST(OrbitalGreysTest, TablesPreparedAheadGiveTheSameGreys) {
   }
 }
 
+// Without threads the zooms are prepared in idle slices: a rendering may come before, between or
+// after them, and may need the very zoom the slices were at.
+TEST(OrbitalGreysTest, RenderingsBetweenIdleSlicesGiveTheSameGreys) {
+  auto state = FreshState();
+  RunSolver(*state, {50, 0, 0, 0}, 3);
+  OrbitalGreys greys;
+  greys.PrepareInBackground({10, 8, 6, 4, 2, 1});
+  const auto expectSameGreys = [&](double zoom) {
+    state->ZoomFactor = zoom;
+    EXPECT_EQ(greys.Compute(*state, OrbitalQuantity::Density),
+              ComputeGreysPixelByPixel(*state, OrbitalQuantity::Density))
+        << zoom;
+  };
+  expectSameGreys(6);
+  for (int slice = 0; slice < 3; ++slice) rtl::RunIdleSlice();
+  expectSameGreys(10);
+  expectSameGreys(8);
+  while (rtl::RunIdleSlice()) {
+  }
+  expectSameGreys(1);
+}
+
 TEST(OrbitalGreysTest, StoppingBeforeTheBackgroundPreparationEndsIsSafe) {
   OrbitalGreys greys;
   greys.PrepareInBackground({10, 8, 6, 4, 2, 1});

@@ -7,6 +7,7 @@
 //   wave-l2.png      PaintBox2 after l = 2
 //   radial.png       PaintBox3 after "Radiale Aufenthaltswahrscheinlichkeit"
 //   orbital.png      PaintBox1 after "Orbitale zeigen", zoom 10, both axes and the info text
+//   orbital-again.png  PaintBox1 after zoom 8, zoom 10 again, the info text off and on again
 //
 //   desktop_pictures FOLDER [DECIMAL-SEPARATOR]
 #include <QApplication>
@@ -54,5 +55,10 @@ int main(int argc, char** argv) {
   form.CheckBox2->SetChecked(true);
   form.CheckBox3->SetChecked(true);
   written &= Save(form.PaintBox1->Picture(), folder, "orbital.png");
+  form.RadioButton2->SetChecked(true);  // zoom 8
+  form.RadioButton1->SetChecked(true);
+  form.CheckBox3->SetChecked(false);
+  form.CheckBox3->SetChecked(true);
+  written &= Save(form.PaintBox1->Picture(), folder, "orbital-again.png");
   return written ? 0 : 1;
 }

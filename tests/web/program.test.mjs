@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { decodePng } from './png.mjs';
-import { canvasPixels, openPage, openProgram, useChromium, waitForState } from './support.mjs';
+import { canvasPixels, openPage, openProgram, useChromium, waitForAnswers, waitForState } from './support.mjs';
 
 // The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
 // rounds (tests/app/keyboard_test.cpp).
@@ -93,6 +93,42 @@ describe('the program', () => {
     await page.click('#velmorat-restart');
     await waitForState(page, 'running');
     assert.ok(await page.isVisible('#Button7'), 'the program starts again on its info page');
+  });
+
+  test('answers clicks that come while a zoom is prepared after that answer, as the desktop does', async (t) => {
+    // The page's idle time is held back, so no zoom is prepared ahead: the answer to a zoom click
+    // prepares its tables itself, pausing for the page now and then.
+    const { page } = await openPage(t, chromium.browser, {
+      locale: 'de-DE',
+      initScript: () => {
+        MessagePort.prototype.postMessage = function () {};
+      },
+    });
+    await openProgram(page);
+    await page.click('#Button7');
+    await page.focus('#ScrollBar2');
+    await page.keyboard.press('ArrowRight');
+    await page.click('#RadioButton9');
+    await page.click('#Button5');
+    await page.click('#Button3');
+    await waitForAnswers(page);
+    for (const box of ['CheckBox1', 'CheckBox2', 'CheckBox3']) {
+      if (!(await page.isChecked(`#${box} input`))) await page.click(`#${box}`);
+    }
+    // Zoom 8, then at once zoom 10 and the info text off and on, all in one task of the page.
+    const pausedForThePage = await page.evaluate((later) => {
+      const click = (id) => {
+        const element = document.getElementById(id);
+        (element.querySelector('input') ?? element).click();
+      };
+      click('RadioButton2');
+      const paused = document.querySelector('[aria-busy="true"]') !== null;
+      for (const id of later) click(id);
+      return paused;
+    }, ['RadioButton1', 'CheckBox3', 'CheckBox3']);
+    assert.ok(pausedForThePage, 'the answer to the zoom click paused for the page');
+    await expectCanvas(page, 'PaintBox1', 'orbital-again.png');
+    assert.ok(await page.isChecked('#RadioButton1 input'), 'zoom 10 is checked');
   });
 
   test('Tab visits the controls of the view in front, in the desktop\'s order', async (t) => {

@@ -120,8 +120,16 @@ export async function waitForServiceWorker(page) {
   });
 }
 
-// The pixels of a 2D canvas: { width, height, data } with data the RGBA bytes, row by row.
+// Waits until the program has answered every event given so far: an answer that pauses for the
+// page marks the host aria-busy until it and the events that waited for it are done.
+export async function waitForAnswers(page) {
+  await page.waitForFunction(() => document.querySelector('[aria-busy="true"]') === null);
+}
+
+// The pixels of a 2D canvas: { width, height, data } with data the RGBA bytes, row by row, once
+// the program has answered.
 export async function canvasPixels(page, selector) {
+  await waitForAnswers(page);
   const { width, height, base64 } = await page.$eval(selector, (canvas) => {
     const context = canvas.getContext('2d');
     if (!context) {

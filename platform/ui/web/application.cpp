@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "cooperation.h"
 #include "dom_bridge.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/ui/form.h"
@@ -22,6 +23,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize(int&, char**) {
   // Numbers follow the browser's language, as the desktop's follow its locale.
   rtl::FormatSettings().DecimalSeparator = static_cast<char>(vd_decimal_separator());
+  CooperateWithPage();
 }
 
 // Shows the window; the page runs the message loop, so the window stays when this returns.

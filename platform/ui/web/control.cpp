@@ -7,6 +7,7 @@
 #include "clipboard_answer.h"
 #include "focus.h"
 #include "native_control.h"
+#include "platform/rtl/cooperative_work.h"
 #include "repaint.h"
 
 namespace ui {
@@ -189,6 +190,7 @@ void TControl::SetCursor(TCursor cursor) {
 
 // The page's events, handed to the element they belong to.
 extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
+  rtl::NoteAnswerBegins();
   if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
   ui::TNativeControl* element = ui::TNativeControl::Find(handle);
   if (element == nullptr) return 0;

@@ -65,6 +65,12 @@ int vd_decimal_separator(void);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console
+// The program has idle work: the page calls the program's export
+//   int velmorat_idle(void);
+// between its events, one slice per task, while it answers 1 (more to do) and no answer is under
+// way. An answer that pauses (emscripten_sleep, under Asyncify) is waited for: events arriving
+// meanwhile are handed over once it is done.
+void vd_request_idle(void);
 
 // Events from the page. The program exports
 //   int velmorat_dom_event(int handle, int type, int a, int b, int c);

@@ -426,7 +426,9 @@ mergeInto(LibraryManager.library, {
     VdBridge.showNotice(UTF8ToString(utf8));
   },
 
+  vd_program_ended__deps: ['$VdEvents'],
   vd_program_ended: function () {
+    VdEvents.stopIdle();
     if (typeof Module['onProgramEnded'] === 'function') {
       Module['onProgramEnded']();
     }

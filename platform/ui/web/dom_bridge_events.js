@@ -40,16 +40,109 @@ mergeInto(LibraryManager.library, {
 
     // Hands one event to the program; true when the program handled it. A disabled element, like
     // the desktop's, takes no input.
+    // Hands an event to the program. An answer may pause to let the page paint (rtl::Pauses):
+    // events arriving meanwhile are taken (their browser reaction prevented) and handed over in
+    // order once the answer is done, as a desktop's queue would.
     send: function (handle, type, a, b, c) {
+      const E = VdEvents;
+      if (typeof Module['_velmorat_dom_event'] !== 'function' || !E.reachesProgram(handle)) {
+        return false;
+      }
+      const event = [handle, type, a | 0, b | 0, c | 0];
+      if (E.answering) {
+        E.waiting.push(event);
+        return true;
+      }
+      return E.answer(event);
+    },
+
+    answering: false,
+    waiting: [],
+
+    // Events of our enabled elements reach the program, and the page's own (handle 0).
+    reachesProgram: function (handle) {
       const entry = handle === 0 ? null : VdBridge.entries.get(handle);
-      if (handle !== 0 && (!entry || !entry.enabled)) {
-        return false;
+      return handle === 0 || (entry !== undefined && entry.enabled);
+    },
+
+    answer: function (event) {
+      const E = VdEvents;
+      E.answering = true;
+      const result = Module['_velmorat_dom_event'].apply(null, event);
+      if (typeof Asyncify !== 'undefined' && Asyncify.currData) {
+        E.showBusy(true);
+        Asyncify.whenDone().then(E.answered, E.answered);
+        return true;  // taken; the answer goes on after its pause
       }
-      const program = Module['_velmorat_dom_event'];
-      if (typeof program !== 'function') {
-        return false;
+      E.answering = false;
+      return result === 1;
+    },
+
+    answered: function () {
+      const E = VdEvents;
+      E.answering = false;
+      while (!E.answering && E.waiting.length > 0) {
+        const event = E.waiting.shift();
+        if (E.reachesProgram(event[0])) {
+          E.answer(event);
+        }
       }
-      return program(handle, type, a | 0, b | 0, c | 0) === 1;
+      if (!E.answering) {
+        E.showBusy(false);
+        E.scheduleIdle();
+      }
+    },
+
+    // While an answer pauses, the host says so (aria-busy), for screen readers and tests alike.
+    showBusy: function (busy) {
+      const host = VdBridge.host();
+      if (!(host instanceof HTMLElement)) {
+        return;
+      }
+      if (busy) {
+        host.setAttribute('aria-busy', 'true');
+      } else {
+        host.removeAttribute('aria-busy');
+      }
+    },
+
+    // The program's idle work (rtl::IdleTask): one slice per task of the page, between its events,
+    // while the program says that work remains and nothing is being answered.
+    idleWanted: false,
+    idleScheduled: false,
+    idleChannel: null,
+
+    wantIdle: function () {
+      VdEvents.idleWanted = true;
+      VdEvents.scheduleIdle();
+    },
+
+    stopIdle: function () {
+      VdEvents.idleWanted = false;
+    },
+
+    scheduleIdle: function () {
+      const E = VdEvents;
+      if (E.idleScheduled || !E.idleWanted || E.answering) {
+        return;
+      }
+      if (E.idleChannel === null) {
+        E.idleChannel = new MessageChannel();
+        E.idleChannel.port1.onmessage = E.runIdle;
+      }
+      E.idleScheduled = true;
+      E.idleChannel.port2.postMessage(0);
+    },
+
+    runIdle: function () {
+      const E = VdEvents;
+      E.idleScheduled = false;
+      const slice = Module['_velmorat_idle'];
+      if (!E.idleWanted || E.answering || typeof slice !== 'function') {
+        return;
+      }
+      E.idleWanted = slice() === 1;
+      E.scheduleIdle();
     },
 
     // The point of a pointer event in the element's own unscaled pixels.
@@ -248,5 +341,10 @@ mergeInto(LibraryManager.library, {
         on('input', function (entry) { E.send(entry.handle, E.TEXT_CHANGED, 0, 0, 0); });
       }
     },
+  },
+
+  vd_request_idle__deps: ['$VdEvents'],
+  vd_request_idle: function () {
+    VdEvents.wantIdle();
   },
 });
