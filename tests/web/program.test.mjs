@@ -228,4 +228,20 @@ describe('the program', () => {
     const expected = await desktopPicture('wave-stored.png');
     assert.equal(firstDifference({ width, height, data: rgba }, expected), null);
   });
+
+  test('says in German when the browser refuses the clipboard, and changes nothing else', async (t) => {
+    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });  // no clipboard permission
+    await openProgram(page);
+    await page.click('#Button7');
+    await page.focus('#ScrollBar2');
+    await page.keyboard.press('ArrowRight');
+    const energy = await page.inputValue('#Edit1');
+    await page.click('#Button14');  // "clipboard"
+    const notice = page.getByRole('status').filter({ hasText: 'Zwischenablage' });
+    await notice.waitFor({ state: 'visible' });
+    assert.equal(await notice.textContent(), 'Das Bild konnte nicht in die Zwischenablage kopiert werden: ' +
+      'der Browser erlaubt es dieser Seite nicht.');
+    await expectCanvas(page, 'PaintBox2', 'wave-step.png');
+    assert.equal(await page.inputValue('#Edit1'), energy);
+  });
 });
