@@ -6,10 +6,10 @@
 // control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
 // positive integers chosen by the program, 0 means the host itself.
 //
-// The JavaScript side is five Emscripten libraries beside this header, all given at the link:
+// The JavaScript side is six Emscripten libraries beside this header, all given at the link:
 //   --js-library dom_bridge.js --js-library dom_bridge_events.js
 //   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
-//   --js-library dom_bridge_menu.js
+//   --js-library dom_bridge_menu.js --js-library dom_bridge_download.js
 // with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe
 // shows a whole link. The slider's geometry is described in dom_bridge_scroll_bar.js.
 
@@ -73,6 +73,17 @@ int vd_decimal_separator(void);
 void vd_menu_popup(int menu, int x, int y, const char* const* captions, const int* enabled, int count);
 int vd_menu_showing(int menu);  // 1 while that menu shows
 void vd_menu_close(int menu);   // closes it if it shows, the focus back where it was
+// Downloads: the browser saves a file under the name given, where its user keeps downloads. The
+// answer comes at once: the download started, or why not.
+enum VdDownload {
+  VD_DOWNLOAD_STARTED = 0,
+  VD_DOWNLOAD_NOT_ENCODED = 1,  // the browser made no PNG of the pixels
+  VD_DOWNLOAD_REFUSED = 2       // the browser offers no download (or the arguments were wrong)
+};
+// A PNG of the pixels (0xFFRRGGBB, row after row), made as vd_copy_png makes it.
+int vd_download_png(const std::uint32_t* pixels, int width, int height, const char* name);
+// The bytes as they are.
+int vd_download_bytes(const char* bytes, int size, const char* name);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console

@@ -7,6 +7,7 @@
 //   dom_bridge_scroll_bar.js  the slider's parts, geometry and thumb dragging
 //   dom_bridge_pixels.js      canvases, pictures and the clipboard
 //   dom_bridge_menu.js        popup menus
+//   dom_bridge_download.js    files saved as downloads
 //
 // Library objects are written as `name: function (…) {…}` since Emscripten copies them by
 // their source text; state that is no plain value is made in __postset.
