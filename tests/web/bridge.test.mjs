@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 import { decodePng } from './png.mjs';
-import { EVENT, openProbe, pointOf } from './probe.mjs';
-import { canvasPixels, pixelAt, useChromium } from './support.mjs';
+import { EVENT, openProbe } from './probe.mjs';
+import { canvasPixels, pixelAt, pointOf, useChromium } from './support.mjs';
 
 const SCALE_1 = { width: 1017, height: 713 };
 const SCREENS = [

@@ -2,7 +2,8 @@
 // of tests/web/bridge.test.mjs. It creates one element of each kind under the real program's
 // names and answers events the way the program will: it sets the slider, the check box and the
 // radio button itself, copies a picture to the clipboard and shows a German notice when that is
-// refused.
+// refused. A right click on ScrollBox1 opens its menu there: four entries, the first and third
+// disabled; the entry chosen comes back as an event of the host.
 //
 // Everything it learns goes to standard output, one line each, which the page prints to the
 // console:
@@ -35,6 +36,13 @@ const char* names[kHandleEnd] = {
   "CheckBox1", "SpeedButton1", "Button9", "PaintBox2", "Image1", "Shape1", "ScrollBox1", "Label9",
   "Button8", "Label3",
 };
+
+// The probe's menu: its number for the bridge and its entries.
+constexpr int kMenu = 1;
+const char* const menuCaptions[] = {"Bild kopieren", "Bild speichern …", "Werte speichern …", "Schließen"};
+const int menuEnabled[] = {0, 1, 0, 1};
+constexpr int kScrollBoxLeft = 730;
+constexpr int kScrollBoxTop = 8;
 
 const char* NameOf(int handle) {
   return handle > 0 && handle < kHandleEnd ? names[handle] : "host";
@@ -126,7 +134,7 @@ void PrintText(int handle) {
   std::free(text);
 }
 
-int Handled(int handle, int type, int a, int c) {
+int Handled(int handle, int type, int a, int b, int c) {
   switch (type) {
     case VD_EV_KEY_DOWN:
       if (handle == kScrollBar2 && c == 0) return ScrollBarKey(a);
@@ -148,7 +156,13 @@ int Handled(int handle, int type, int a, int c) {
       SetScrollPosition(scrollPosition - a);
       return 1;
     case VD_EV_CONTEXT_MENU:
+      if (handle == kScrollBox1) {
+        vd_menu_popup(kMenu, kScrollBoxLeft + a, kScrollBoxTop + b, menuCaptions, menuEnabled, 4);
+        return 1;
+      }
       return handle == kPaintBox2;
+    case VD_EV_MENU_CHOICE:
+      return 1;
     case VD_EV_TEXT_CHANGED:
       PrintText(handle);
       return 1;
@@ -198,7 +212,7 @@ void CreateControls() {
   Create(kShape1, 0, VD_SHAPE, 660, 8, 60, 40);
   vd_set_color(kShape1, 0xFFFF00);
   vd_set_border_color(kShape1, 0xFF0000);
-  Create(kScrollBox1, 0, VD_SCROLL_BOX, 730, 8, 270, 300);
+  Create(kScrollBox1, 0, VD_SCROLL_BOX, kScrollBoxLeft, kScrollBoxTop, 270, 300);
   vd_set_content_height(kScrollBox1, 956);
   Create(kLabel9, kScrollBox1, VD_LABEL, 8, 900, 200, 16);
   vd_set_text(kLabel9, "Ende der Einführung");
@@ -232,7 +246,7 @@ extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
   if (!(type == VD_EV_MOUSE_MOVE && c == 0)) {
     std::printf("event %s %d %d %d %d\n", NameOf(handle), type, a, b, c);
   }
-  return Handled(handle, type, a, c);
+  return Handled(handle, type, a, b, c);
 }
 
 int main() {

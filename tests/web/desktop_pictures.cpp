@@ -8,15 +8,20 @@
 //   radial.png       PaintBox3 after "Radiale Aufenthaltswahrscheinlichkeit"
 //   orbital.png      PaintBox1 after "Orbitale zeigen", zoom 10, both axes and the info text
 //   orbital-again.png  PaintBox1 after zoom 8, zoom 10 again, the info text off and on again
+// and the files the pictures' menus write on the desktop for "Werte speichern …":
+//   wave-l2.csv      PaintBox2's values after l = 2
+//   radial.csv       PaintBox3's values after "Radiale Aufenthaltswahrscheinlichkeit"
 //
 //   desktop_pictures FOLDER [DECIMAL-SEPARATOR]
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/unit1.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/qt/qt_pixels.h"
 
 namespace {
@@ -25,6 +30,29 @@ bool Save(const ui::TPixels& picture, const std::string& folder, const char* nam
   const std::string path = folder + "/" + name;
   if (ui::ToQImage(picture).save(QString::fromStdString(path), "PNG")) return true;
   std::fprintf(stderr, "desktop_pictures: cannot write %s\n", path.c_str());
+  return false;
+}
+
+// Chooses the entry of the surface's menu as the user does, the save dialog answered with the
+// folder's file `name`: what the desktop writes, through its own saving.
+bool SaveFromMenu(ui::TPaintBox& surface, const char* caption, const std::string& folder, const char* name) {
+  const std::string path = folder + "/" + name;
+  ui::TPopupMenu& menu = surface.PopupMenu();
+  if (menu.OnPopup) menu.OnPopup();
+  for (const auto& item : menu.Items()) {
+    if (item->Caption() != caption || !item->Enabled() || !item->OnClick) continue;
+    bool failed = false;
+    const ui::TDialogHooks previous = ui::SetDialogHooks(
+        {[&path](const ui::TSaveDialogOptions&) { return std::optional<std::string>(path); },
+         [&failed](const std::string& text) {
+           std::fprintf(stderr, "desktop_pictures: %s\n", text.c_str());
+           failed = true;
+         }});
+    item->OnClick();
+    ui::SetDialogHooks(previous);
+    return !failed;
+  }
+  std::fprintf(stderr, "desktop_pictures: no enabled entry \"%s\" for %s\n", caption, path.c_str());
   return false;
 }
 
@@ -47,8 +75,10 @@ int main(int argc, char** argv) {
   written &= Save(form.WaveImage->Image(), folder, "wave-stored.png");
   form.RadioButton9->SetChecked(true);  // l = 2
   written &= Save(form.PaintBox2->Picture(), folder, "wave-l2.png");
+  written &= SaveFromMenu(*form.PaintBox2, "Werte speichern …", folder, "wave-l2.csv");
   form.Button5->Click();  // the radial distribution
   written &= Save(form.PaintBox3->Picture(), folder, "radial.png");
+  written &= SaveFromMenu(*form.PaintBox3, "Werte speichern …", folder, "radial.csv");
   form.Button3->Click();  // "Orbitale zeigen"
   form.RadioButton1->SetChecked(true);  // zoom 10
   form.CheckBox1->SetChecked(true);

@@ -1,5 +1,5 @@
 // The DOM bridge's probe (tests/web/bridge_probe.cpp) in a browser page: its site, its log and the
-// events it reports, and points of its elements on the page at any scale.
+// events it reports.
 import { openPage, waitForState } from './support.mjs';
 
 // scripts/test-web serves build-web/probe-site/ and sets this.
@@ -11,7 +11,7 @@ if (!PROBE_URL) {
 // The numbers of dom_bridge.h's VdEvent.
 export const EVENT = {
   CLICK: 1, KEY_DOWN: 2, MOUSE_MOVE: 3, MOUSE_DOWN: 4, MOUSE_UP: 5, WHEEL: 6, FOCUS_IN: 7,
-  TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11,
+  TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11, MENU_CHOICE: 12,
 };
 
 const WAIT_MS = 10000;
@@ -58,14 +58,4 @@ export async function openProbe(t, browser, options = {}) {
   await waitForState(opened.page, 'running');
   await probe.waitFor(/^ready$/);
   return probe;
-}
-
-// The page point of the pixel (x, y) of an element, in the element's own unscaled pixels: the
-// middle of that pixel at the page's scale.
-export async function pointOf(page, id, x, y) {
-  return page.evaluate(({ id, x, y }) => {
-    const rect = document.getElementById(id).getBoundingClientRect();
-    const scale = window.velmoratScale;
-    return { x: rect.left + (x + 0.5) * scale, y: rect.top + (y + 0.5) * scale, scale };
-  }, { id, x, y });
 }

@@ -2,12 +2,11 @@
 // bit for bit, the desktop's picture of the same state (written by the desktop build's
 // desktop_pictures into VELMORAT_DESKTOP_PICTURES).
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { decodePng } from './png.mjs';
-import { canvasPixels, openPage, openProgram, useChromium, waitForAnswers, waitForState } from './support.mjs';
+import { clipboardPng, desktopPicture, expectCanvas, firstDifference, focusedControl } from './program.mjs';
+import { openPage, openProgram, useChromium, waitForAnswers, waitForState } from './support.mjs';
 
 // The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
 // rounds (tests/app/keyboard_test.cpp).
@@ -29,38 +28,6 @@ const VIEW_ROUNDS = [
       'Button17', 'Button4', 'Button9'],
   },
 ];
-
-// The control whose element has the keyboard focus, by its id.
-function focusedControl(page) {
-  return page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '');
-}
-
-const PICTURES = process.env.VELMORAT_DESKTOP_PICTURES;
-
-async function desktopPicture(name) {
-  const { width, height, rgba } = decodePng(await readFile(join(PICTURES, name)));
-  return { width, height, data: rgba };
-}
-
-// The first pixel where two pictures differ, for the failure message.
-function firstDifference(actual, expected) {
-  if (actual.width !== expected.width || actual.height !== expected.height) {
-    return `${actual.width}×${actual.height} instead of ${expected.width}×${expected.height}`;
-  }
-  for (let i = 0; i < actual.data.length; ++i) {
-    if (actual.data[i] !== expected.data[i]) {
-      const pixel = i >> 2;
-      return `first at (${pixel % actual.width}, ${Math.floor(pixel / actual.width)})`;
-    }
-  }
-  return null;
-}
-
-async function expectCanvas(page, id, pictureName) {
-  const shown = await canvasPixels(page, `#${id}`);
-  const expected = await desktopPicture(pictureName);
-  assert.equal(firstDifference(shown, expected), null, `${id} differs from the desktop's ${pictureName}`);
-}
 
 describe('the program', () => {
   const chromium = useChromium();
@@ -209,22 +176,9 @@ describe('the program', () => {
     await page.focus('#ScrollBar2');
     await page.keyboard.press('ArrowRight');
     await page.click('#Button14');  // "clipboard"
-    const base64 = await page.evaluate(async () => {
-      for (let attempt = 0; attempt < 150; ++attempt) {
-        const items = await navigator.clipboard.read().catch(() => []);
-        const item = items.find((entry) => entry.types.includes('image/png'));
-        if (item) {
-          const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-          let binary = '';
-          for (const byte of bytes) binary += String.fromCharCode(byte);
-          return btoa(binary);
-        }
-        await new Promise((done) => setTimeout(done, 100));
-      }
-      return '';
-    });
-    assert.notEqual(base64, '', 'a PNG on the clipboard');
-    const { width, height, rgba } = decodePng(Buffer.from(base64, 'base64'));
+    const png = await clipboardPng(page);
+    assert.notEqual(png.length, 0, 'a PNG on the clipboard');
+    const { width, height, rgba } = decodePng(png);
     const expected = await desktopPicture('wave-stored.png');
     assert.equal(firstDifference({ width, height, data: rgba }, expected), null);
   });

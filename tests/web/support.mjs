@@ -1,6 +1,7 @@
 // Shared pieces of the browser tests: Debian's Chromium through playwright-core, pages of the site
-// that record every console error and failed request, the program's start, canvas pixels read back
-// and a small static server for tests that change a copy of the site.
+// that record every console error and failed request, the program's start, points of elements on
+// the scaled page, canvas pixels read back and a small static server for tests that change a copy
+// of the site.
 import assert from 'node:assert/strict';
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -118,6 +119,16 @@ export async function waitForServiceWorker(page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
+}
+
+// The page point of the pixel (x, y) of an element, in the element's own unscaled pixels: the
+// middle of that pixel at the page's scale.
+export async function pointOf(page, id, x, y) {
+  return page.evaluate(({ id, x, y }) => {
+    const rect = document.getElementById(id).getBoundingClientRect();
+    const scale = window.velmoratScale;
+    return { x: rect.left + (x + 0.5) * scale, y: rect.top + (y + 0.5) * scale, scale };
+  }, { id, x, y });
 }
 
 // Waits until the program has answered every event given so far: an answer that pauses for the

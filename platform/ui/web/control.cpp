@@ -6,6 +6,7 @@
 
 #include "clipboard_answer.h"
 #include "focus.h"
+#include "menu_choice.h"
 #include "native_control.h"
 #include "platform/rtl/cooperative_work.h"
 #include "repaint.h"
@@ -192,6 +193,7 @@ void TControl::SetCursor(TCursor cursor) {
 extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
   rtl::NoteAnswerBegins();
   if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
+  if (type == VD_EV_MENU_CHOICE) return ui::MenuChosen(a, b) ? 1 : 0;
   ui::TNativeControl* element = ui::TNativeControl::Find(handle);
   if (element == nullptr) return 0;
   if (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_TAB) {
@@ -199,7 +201,17 @@ extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
     ui::FlushRepaints();
     return 1;
   }
-  const bool handled = element->OnEvent(type, a, b, c);
+  bool handled = element->OnEvent(type, a, b, c);
+  // A key the control leaves passes on to the controls it lies in, as on the desktop (a panel's
+  // menu keys). Nothing of an element is read once it has handled the key.
+  if (!handled && type == VD_EV_KEY_DOWN) {
+    for (ui::TNativeControl* parent = element->Parent(); parent != nullptr; parent = parent->Parent()) {
+      if (parent->OnEvent(type, a, b, c)) {
+        handled = true;
+        break;
+      }
+    }
+  }
   ui::FlushRepaints();
   return handled ? 1 : 0;
 }

@@ -6,9 +6,10 @@
 // control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
 // positive integers chosen by the program, 0 means the host itself.
 //
-// The JavaScript side is four Emscripten libraries beside this header, all given at the link:
+// The JavaScript side is six Emscripten libraries beside this header, all given at the link:
 //   --js-library dom_bridge.js --js-library dom_bridge_events.js
 //   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
+//   --js-library dom_bridge_menu.js --js-library dom_bridge_download.js
 // with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe
 // shows a whole link. The slider's geometry is described in dom_bridge_scroll_bar.js.
 
@@ -62,6 +63,27 @@ void vd_picture_pixels(const char* name, std::uint32_t* pixels);  // width × he
 void vd_copy_png(const std::uint32_t* pixels, int width, int height);
 // The browser's language for the decimal separator: ',' or '.'.
 int vd_decimal_separator(void);
+// Popup menus, one showing at a time, over the page (not clipped by the host): menu number `menu`
+// (a positive number the program chooses) with `count` entries, captions[i] in UTF-8 and enabled[i]
+// 1 or 0 (a disabled entry is greyed and cannot be chosen). Its top-left corner lies at (x, y) of
+// the host's unscaled pixels, moved inside the browser's window at its edges, and it is scaled as
+// the host is; its first enabled entry takes the keyboard focus. A menu showing already closes
+// first. It closes when an entry is chosen (the event VD_EV_MENU_CHOICE follows), on Esc or Tab
+// and on a click or tap elsewhere; the keyboard focus then returns to where it was.
+void vd_menu_popup(int menu, int x, int y, const char* const* captions, const int* enabled, int count);
+int vd_menu_showing(int menu);  // 1 while that menu shows
+void vd_menu_close(int menu);   // closes it if it shows, the focus back where it was
+// Downloads: the browser saves a file under the name given, where its user keeps downloads. The
+// answer comes at once: the download started, or why not.
+enum VdDownload {
+  VD_DOWNLOAD_STARTED = 0,
+  VD_DOWNLOAD_NOT_ENCODED = 1,  // the browser made no PNG of the pixels
+  VD_DOWNLOAD_REFUSED = 2       // the browser offers no download (or the arguments were wrong)
+};
+// A PNG of the pixels (0xFFRRGGBB, row after row), made as vd_copy_png makes it.
+int vd_download_png(const std::uint32_t* pixels, int width, int height, const char* name);
+// The bytes as they are.
+int vd_download_bytes(const char* bytes, int size, const char* name);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console
@@ -90,7 +112,8 @@ enum VdEvent {
   VD_EV_TEXT_CHANGED = 8, // edit: the new text is read with vd_text(handle)
   VD_EV_CONTEXT_MENU = 9, // a = x, b = y
   VD_EV_CLIPBOARD = 10,   // handle 0; a = 1 written, 0 refused
-  VD_EV_THUMB_DRAG = 11   // scroll bar: a = position under the dragged thumb (touch and mouse)
+  VD_EV_THUMB_DRAG = 11,  // scroll bar: a = position under the dragged thumb (touch and mouse)
+  VD_EV_MENU_CHOICE = 12  // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
 };
 enum VdKey {
   VD_KEY_TAB = 9, VD_KEY_ENTER = 13, VD_KEY_ESCAPE = 27, VD_KEY_SPACE = 32,

@@ -6,6 +6,8 @@
 //   dom_bridge_events.js      the page's events handed to the program
 //   dom_bridge_scroll_bar.js  the slider's parts, geometry and thumb dragging
 //   dom_bridge_pixels.js      canvases, pictures and the clipboard
+//   dom_bridge_menu.js        popup menus
+//   dom_bridge_download.js    files saved as downloads
 //
 // Library objects are written as `name: function (…) {…}` since Emscripten copies them by
 // their source text; state that is no plain value is made in __postset.

@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
   $VdEvents: {
     // The numbers of dom_bridge.h's VdEvent and VdModifier.
     CLICK: 1, KEY_DOWN: 2, MOUSE_MOVE: 3, MOUSE_DOWN: 4, MOUSE_UP: 5, WHEEL: 6, FOCUS_IN: 7,
-    TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11,
+    TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11, MENU_CHOICE: 12,
     SHIFT: 1, CTRL: 2, ALT: 4,
 
     // event.key → VdKey for the keys the program knows by name.

@@ -1,6 +1,7 @@
 // Pixels between the program and the page: the program's 0xFFRRGGBB pixels put into canvases
 // exactly as given (no colour management, opaque), the pictures the page decoded before the
-// program started (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard.
+// program started (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard (and
+// made for downloads, dom_bridge_download.js).
 
 mergeInto(LibraryManager.library, {
   $VdPixels__deps: ['$VdBridge', '$VdEvents'],
@@ -54,11 +55,18 @@ mergeInto(LibraryManager.library, {
       }, 0);
     },
 
-    pngOf: function (image) {
+    // A canvas of the image's size showing it, from which the browser's PNG encoder takes it.
+    canvasWith: function (image) {
       const canvas = document.createElement('canvas');
       canvas.width = image.width;
       canvas.height = image.height;
       canvas.getContext('2d').putImageData(image, 0, 0);
+      return canvas;
+    },
+
+    // A promise of the image as a PNG Blob (the clipboard's).
+    pngOf: function (image) {
+      const canvas = VdPixels.canvasWith(image);
       return new Promise(function (resolve, reject) {
         canvas.toBlob(function (blob) {
           if (blob) {
@@ -68,6 +76,21 @@ mergeInto(LibraryManager.library, {
           }
         }, 'image/png');
       });
+    },
+
+    // The image as a PNG Blob at once, by the same encoder; null when the browser made none.
+    pngNow: function (image) {
+      const prefix = 'data:image/png;base64,';
+      const url = VdPixels.canvasWith(image).toDataURL('image/png');
+      if (!url.startsWith(prefix)) {
+        return null;  // "data:," for a canvas the browser cannot encode
+      }
+      const text = atob(url.slice(prefix.length));
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) {
+        bytes[i] = text.charCodeAt(i);
+      }
+      return new Blob([bytes], { type: 'image/png' });
     },
   },
 

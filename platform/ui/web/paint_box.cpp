@@ -23,9 +23,9 @@ class TPaintBox::Peer : public TNativeControl {
         if (owner_.OnMouseMove) owner_.OnMouseMove(a, b);
         return true;
       }
-      case VD_EV_CONTEXT_MENU:
+      case VD_EV_CONTEXT_MENU:  // at the pointer, in the window's client area
         if (owner_.popupMenu_.Items().empty()) return false;
-        owner_.popupMenu_.Popup(a, b);
+        owner_.popupMenu_.Popup(WindowLeft() + a, WindowTop() + b);
         return true;
       default:
         return false;

@@ -40,7 +40,8 @@ TPanel::TPanel(TControl* parent, int left, int top, int width, int height, TColo
 bool TPanel::PopupSurfaceMenu() {
   if (menuSurface_ == nullptr || menuSurface_->PopupMenu().Items().empty() || !menuSurface_->Showing()) return false;
   constexpr int kInset = 10;  // the menu's corner lies this far inside the surface's
-  menuSurface_->PopupMenu().Popup(kInset, kInset);
+  const TNativeControl& surface = menuSurface_->Native();
+  menuSurface_->PopupMenu().Popup(surface.WindowLeft() + kInset, surface.WindowTop() + kInset);
   return true;
 }
 

@@ -1,0 +1,73 @@
+// Files the program saves, as downloads (dom_bridge.h's vd_download_*): a Blob of the file's bytes
+// behind a link with the download attribute, clicked at once. The browser saves the file under
+// the name given, where its user keeps downloads. Each call answers at once with the numbers of
+// VdDownload: started, or why not.
+
+mergeInto(LibraryManager.library, {
+  $VdDownload: {
+    // The numbers of dom_bridge.h's VdDownload.
+    STARTED: 0, NOT_ENCODED: 1, REFUSED: 2,
+
+    // The object URL stays valid this long after the click, for browsers that read it later.
+    KEEP_URL_MS: 60000,
+
+    // Starts the download of `blob` as `name`; false when the browser offers none.
+    start: function (blob, name) {
+      if (!('download' in HTMLAnchorElement.prototype)) {
+        return false;  // the browser would show the file instead of saving it
+      }
+      try {
+        const url = URL.createObjectURL(blob);
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = name;
+        link.hidden = true;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(url); }, VdDownload.KEEP_URL_MS);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+  },
+
+  vd_download_png__deps: ['$VdDownload', '$VdPixels'],
+  vd_download_png: function (pixels, width, height, name) {
+    const D = VdDownload;
+    if (!VdPixels.inMemory(pixels, width, height)) {
+      console.error('Velmorat: vd_download_png: ' + width + ' × ' + height + ' pixels at ' + pixels +
+                    ' are not in the module\'s memory');
+      return D.REFUSED;
+    }
+    let png;
+    try {
+      png = VdPixels.pngNow(VdPixels.imageData(pixels, width, height));
+    } catch (error) {
+      png = null;
+    }
+    if (!png) {
+      return D.NOT_ENCODED;
+    }
+    return D.start(png, UTF8ToString(name)) ? D.STARTED : D.REFUSED;
+  },
+
+  vd_download_bytes__deps: ['$VdDownload'],
+  vd_download_bytes: function (bytes, size, name) {
+    const D = VdDownload;
+    if (!(size >= 0) || bytes <= 0 || bytes + size > HEAPU8.length) {
+      console.error('Velmorat: vd_download_bytes: ' + size + ' bytes at ' + bytes +
+                    ' are not in the module\'s memory');
+      return D.REFUSED;
+    }
+    let file;
+    try {
+      // Copied out of the module's memory: the file holds exactly these bytes.
+      file = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'application/octet-stream' });
+    } catch (error) {
+      return D.REFUSED;
+    }
+    return D.start(file, UTF8ToString(name)) ? D.STARTED : D.REFUSED;
+  },
+});
