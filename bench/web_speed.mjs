@@ -14,19 +14,45 @@ if (!url) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Times what the page does for one event of the element, synchronously, as the page answers it.
+// Times the page's answer to one event of the element: until the dispatch returns, or, when the
+// answer paused for the page (the host is aria-busy), until the host is no longer busy.
 function timeEvent(page, id, kind, key) {
-  return page.evaluate(({ id, kind, key }) => {
+  return page.evaluate(({ id, kind, key }) => new Promise((done) => {
     const element = document.getElementById(id);
     const target = element.querySelector('input') ?? element;
-    const start = performance.now();
-    if (kind === 'key') {
-      target.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    const busy = () => document.querySelector('[aria-busy="true"]');
+    const begin = () => {
+      const start = performance.now();
+      if (kind === 'key') {
+        target.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      } else {
+        target.click();
+      }
+      const host = busy();
+      if (host === null) {
+        done(performance.now() - start);
+        return;
+      }
+      new MutationObserver((changes, observer) => {
+        if (!host.hasAttribute('aria-busy')) {
+          observer.disconnect();
+          done(performance.now() - start);
+        }
+      }).observe(host, { attributes: true, attributeFilter: ['aria-busy'] });
+    };
+    // An answer still under way is waited for first.
+    const host = busy();
+    if (host === null) {
+      begin();
     } else {
-      target.click();
+      new MutationObserver((changes, observer) => {
+        if (!host.hasAttribute('aria-busy')) {
+          observer.disconnect();
+          begin();
+        }
+      }).observe(host, { attributes: true, attributeFilter: ['aria-busy'] });
     }
-    return performance.now() - start;
-  }, { id, kind, key });
+  }), { id, kind, key });
 }
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });

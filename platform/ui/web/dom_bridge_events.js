@@ -110,7 +110,7 @@ mergeInto(LibraryManager.library, {
     // while the program says that work remains and nothing is being answered.
     idleWanted: false,
     idleScheduled: false,
-    idleChannel: null,
+    idleBegun: false,
 
     wantIdle: function () {
       VdEvents.idleWanted = true;
@@ -126,12 +126,17 @@ mergeInto(LibraryManager.library, {
       if (E.idleScheduled || !E.idleWanted || E.answering) {
         return;
       }
-      if (E.idleChannel === null) {
-        E.idleChannel = new MessageChannel();
-        E.idleChannel.port1.onmessage = E.runIdle;
-      }
       E.idleScheduled = true;
-      E.idleChannel.port2.postMessage(0);
+      if (!E.idleBegun) {
+        // The first slice waits until the page has painted the program once.
+        E.idleBegun = true;
+        requestAnimationFrame(function () {
+          setTimeout(E.runIdle, 0);
+        });
+        return;
+      }
+      // A timer's task, after which the browser paints and takes input as usual.
+      setTimeout(E.runIdle, 0);
     },
 
     runIdle: function () {
