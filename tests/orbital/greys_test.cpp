@@ -144,6 +144,7 @@ TEST(OrbitalGreysTest, TablesPreparedAheadGiveTheSameGreys) {
 TEST(OrbitalGreysTest, RenderingsBetweenIdleSlicesGiveTheSameGreys) {
   auto state = FreshState();
   RunSolver(*state, {50, 0, 0, 0}, 3);
+  state->DensityNorm = solver::DensityNormFor(50);
   OrbitalGreys greys;
   greys.PrepareInBackground({10, 8, 6, 4, 2, 1});
   const auto expectSameGreys = [&](double zoom) {
