@@ -20,38 +20,30 @@ function timeEvent(page, id, kind, key) {
   return page.evaluate(({ id, kind, key }) => new Promise((done) => {
     const element = document.getElementById(id);
     const target = element.querySelector('input') ?? element;
-    const busy = () => document.querySelector('[aria-busy="true"]');
-    const begin = () => {
+    // Runs `then` once no answer is under way.
+    const whenAnswered = (then) => {
+      const host = document.querySelector('[aria-busy="true"]');
+      if (host === null) {
+        then();
+        return;
+      }
+      new MutationObserver((changes, observer) => {
+        if (!host.hasAttribute('aria-busy')) {
+          observer.disconnect();
+          then();
+        }
+      }).observe(host, { attributes: true, attributeFilter: ['aria-busy'] });
+    };
+    // An answer still under way is waited for first.
+    whenAnswered(() => {
       const start = performance.now();
       if (kind === 'key') {
         target.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
       } else {
         target.click();
       }
-      const host = busy();
-      if (host === null) {
-        done(performance.now() - start);
-        return;
-      }
-      new MutationObserver((changes, observer) => {
-        if (!host.hasAttribute('aria-busy')) {
-          observer.disconnect();
-          done(performance.now() - start);
-        }
-      }).observe(host, { attributes: true, attributeFilter: ['aria-busy'] });
-    };
-    // An answer still under way is waited for first.
-    const host = busy();
-    if (host === null) {
-      begin();
-    } else {
-      new MutationObserver((changes, observer) => {
-        if (!host.hasAttribute('aria-busy')) {
-          observer.disconnect();
-          begin();
-        }
-      }).observe(host, { attributes: true, attributeFilter: ['aria-busy'] });
-    }
+      whenAnswered(() => done(performance.now() - start));
+    });
   }), { id, kind, key });
 }
 

@@ -31,6 +31,12 @@ mergeInto(LibraryManager.library, {
       return Module['velmoratHost'];
     },
 
+    // Whether `bytes` bytes at `address` lie in the module's memory, the address a multiple of
+    // `alignment`: what the program hands over by address is checked before it is read.
+    inMemory: function (address, bytes, alignment) {
+      return bytes >= 0 && address > 0 && address % alignment === 0 && address + bytes <= HEAPU8.length;
+    },
+
     // The entry of a handle, or null after one console line per unknown handle.
     entry: function (handle, call) {
       const entry = VdBridge.entries.get(handle);

@@ -53,10 +53,10 @@ mergeInto(LibraryManager.library, {
     return D.start(png, UTF8ToString(name)) ? D.STARTED : D.REFUSED;
   },
 
-  vd_download_bytes__deps: ['$VdDownload'],
+  vd_download_bytes__deps: ['$VdBridge', '$VdDownload'],
   vd_download_bytes: function (bytes, size, name) {
     const D = VdDownload;
-    if (!(size >= 0) || bytes <= 0 || bytes + size > HEAPU8.length) {
+    if (!VdBridge.inMemory(bytes, size, 1)) {
       console.error('Velmorat: vd_download_bytes: ' + size + ' bytes at ' + bytes +
                     ' are not in the module\'s memory');
       return D.REFUSED;

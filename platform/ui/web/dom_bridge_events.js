@@ -39,8 +39,7 @@ mergeInto(LibraryManager.library, {
     WHEEL_LINES_PER_NOTCH: 3,
 
     // Hands one event to the program; true when the program handled it. A disabled element, like
-    // the desktop's, takes no input.
-    // Hands an event to the program. An answer may pause to let the page paint (rtl::Pauses):
+    // the desktop's, takes no input. An answer may pause to let the page paint (rtl::PauseIfDue):
     // events arriving meanwhile are taken (their browser reaction prevented) and handed over in
     // order once the answer is done, as a desktop's queue would.
     send: function (handle, type, a, b, c) {

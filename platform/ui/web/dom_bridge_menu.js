@@ -16,10 +16,8 @@ mergeInto(LibraryManager.library, {
 
     // The entries the program gave: [{ caption, enabled }], or null when they lie outside its memory.
     entriesOf: function (captions, enabled, count) {
-      const inMemory = function (address, bytes) {
-        return address > 0 && address % 4 === 0 && address + bytes <= HEAPU8.length;
-      };
-      if (!(count > 0) || !inMemory(captions, count * 4) || !inMemory(enabled, count * 4)) {
+      if (!(count > 0) || !VdBridge.inMemory(captions, count * 4, 4) ||
+          !VdBridge.inMemory(enabled, count * 4, 4)) {
         return null;
       }
       const entries = [];

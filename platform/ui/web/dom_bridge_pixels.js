@@ -8,8 +8,7 @@ mergeInto(LibraryManager.library, {
   $VdPixels: {
     // True when width × height pixels from `address` lie in the module's memory.
     inMemory: function (address, width, height) {
-      return width > 0 && height > 0 && address > 0 && address % 4 === 0 &&
-             address + width * height * 4 <= HEAPU8.length;
+      return width > 0 && height > 0 && VdBridge.inMemory(address, width * height * 4, 4);
     },
 
     // ImageData of the program's pixels, copied out of the module's memory. Each 0xFFRRGGBB becomes
