@@ -1,5 +1,5 @@
 // The DOM bridge (platform/ui/web/dom_bridge*.js) worked by its probe program
-// (tests/web/bridge_probe.cpp) in Chromium: the elements at their places, exact pixels, pointer,
+// (tests/web/bridge_probe.cpp) in the run's engine: the elements at their places, exact pixels, pointer,
 // touch, wheel and keys handed to the program in its own pixels at any scale, the slider, the
 // accessibility tree, the clipboard, the decimal separator and the pictures' fallback.
 import assert from 'node:assert/strict';
@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 import { decodePng } from './png.mjs';
 import { EVENT, openProbe } from './probe.mjs';
-import { canvasPixels, pixelAt, pointOf, useChromium } from './support.mjs';
+import { canvasPixels, pixelAt, pointOf, useBrowser } from './support.mjs';
 
 const SCALE_1 = { width: 1017, height: 713 };
 const SCREENS = [
@@ -68,7 +68,7 @@ async function valueNow(page) {
 }
 
 describe('the bridge\'s elements', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   // Places relative to the host, at scale 1; Label9 lies in the scroll box's content.
   const ELEMENTS = [
@@ -91,7 +91,7 @@ describe('the bridge\'s elements', () => {
   ];
 
   it('creates every element with its id at its place and size, in its parent', async (t) => {
-    const { page } = await openProbe(t, chromium.browser, { viewport: SCALE_1 });
+    const { page } = await openProbe(t, browser, { viewport: SCALE_1 });
     assert.equal(await page.evaluate(() => window.velmoratScale), 1);
     const found = await page.evaluate((ids) => {
       const host = document.getElementById('velmorat-window').getBoundingClientRect();
@@ -111,7 +111,7 @@ describe('the bridge\'s elements', () => {
   });
 
   it('sizes canvases\' backing stores as the elements and the scroll box\'s content as told', async (t) => {
-    const { page } = await openProbe(t, chromium.browser, { viewport: SCALE_1 });
+    const { page } = await openProbe(t, browser, { viewport: SCALE_1 });
     const sizes = await page.evaluate(() => ['PaintBox2', 'Image1'].map((id) => {
       const canvas = document.getElementById(id);
       return [canvas.width, canvas.height, getComputedStyle(canvas).imageRendering];
@@ -121,9 +121,9 @@ describe('the bridge\'s elements', () => {
   });
 
   it('shows text as text, never as markup, and the fonts, colours and values the program set', async (t) => {
-    const { page } = await openProbe(t, chromium.browser);
+    const { page } = await openProbe(t, browser);
     assert.equal(await page.textContent('#Label2'), '<img src=x onerror=alert(1)> Ψ(r)');
-    assert.equal(await page.$('#Label2 *'), null, 'the label holds no element');
+    assert.equal(await page.exists('#Label2 *'), false, 'the label holds no element');
     assert.equal(await page.textContent('#Button7'), 'Zum Programm');
     assert.equal(await page.inputValue('#Edit1'), '-13,6');
     assert.equal(await page.inputValue('#Memo1'), 'Zeile 1\nZeile 2');
@@ -148,40 +148,40 @@ describe('the bridge\'s elements', () => {
   });
 
   it('gives a disabled button no input and shows no hidden element', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     assert.equal(await page.isDisabled('#Button8'), true);
     assert.equal(await page.isVisible('#Label3'), false);
-    const mark = probe.mark();
+    const mark = await probe.mark();
     const at = await pointOf(page, 'Button8', 50, 20);
     await page.mouse.click(at.x, at.y);
     await page.click('#Button7');
     await probe.waitFor(/^event Button7 1 /, mark);
-    assert.deepEqual(probe.events('Button8', undefined, mark), []);
+    assert.deepEqual(await probe.events('Button8', undefined, mark), []);
   });
 
   it('ignores calls with an unknown handle, with one console line for that handle', async (t) => {
-    const probe = await openProbe(t, chromium.browser, { allowedProblems: [/handle 99/] });
+    const probe = await openProbe(t, browser, { allowedProblems: [/handle 99/] });
     const { page } = probe;
     await page.click('#Button9');
     await page.click('#Button9');
-    const mark = probe.mark();
+    const mark = await probe.mark();
     await page.click('#Button7');
     await probe.waitFor(/^event Button7 1 /, mark);
-    assert.deepEqual(probe.consoleErrors, ['Velmorat: vd_set_text: no element has the handle 99']);
+    assert.deepEqual(await probe.consoleErrors(), ['Velmorat: vd_set_text: no element has the handle 99']);
   });
 });
 
 describe('the bridge\'s pixels', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('puts the program\'s pixels into a canvas byte for byte', async (t) => {
-    const { page } = await openProbe(t, chromium.browser);
+    const { page } = await openProbe(t, browser);
     assertPattern(await canvasPixels(page, '#PaintBox2'), 'PaintBox2');
   });
 
   it('hands the program a picture\'s exact pixels and shows it unscaled from its corner, clipped', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     for (const name of ['image1.png', 'radial_glyph.png']) {
       const file = picture(name);
       assert.equal(await probe.waitFor(new RegExp(`^picture ${name.replace('.', '\\.')} `)),
@@ -204,23 +204,21 @@ describe('the bridge\'s pixels', () => {
   });
 
   const damages = [
-    { name: 'missing', answer: { status: 404, body: '' },
-      browserLines: [/Failed to load resource: .* 404/, /HTTP 404: .*image1\.png/,
-                     /request failed: .*image1\.png/] },
+    { name: 'missing', answer: { status: 404, body: '' }, browserLines: [/HTTP 404: .*image1\.png/] },
     { name: 'damaged', answer: { status: 200, contentType: 'image/png', body: 'kein Bild' },
       browserLines: [] },
   ];
   for (const { name, answer, browserLines } of damages) {
     it(`starts with a white stand-in and one console line for a picture that is ${name}`, async (t) => {
       const complaint = /Velmorat: Bild image1\.png fehlt oder ist beschädigt/;
-      const probe = await openProbe(t, chromium.browser, { allowedProblems: [complaint, ...browserLines] });
+      const probe = await openProbe(t, browser, { allowedProblems: [complaint, ...browserLines] });
       // The first page loaded the picture; this one gets it missing or damaged.
-      await probe.page.route('**/data/pictures/image1.png', (route) => route.fulfill(answer));
-      const mark = probe.mark();
+      probe.site.answer(/\/data\/pictures\/image1\.png$/, answer);
+      const mark = await probe.mark();
       await probe.page.reload();
       await probe.waitFor(/^ready$/, mark);
-      assert.ok(probe.since(mark).includes('picture image1.png missing'));
-      const ours = probe.consoleErrors.filter((line) => !/Failed to load resource/.test(line));
+      assert.ok((await probe.since(mark)).includes('picture image1.png missing'));
+      const ours = await probe.consoleErrors();
       assert.equal(ours.length, 1, `one console line: ${JSON.stringify(ours)}`);
       assert.match(ours[0], complaint);
       const shown = await canvasPixels(probe.page, '#Image1');
@@ -230,20 +228,20 @@ describe('the bridge\'s pixels', () => {
 });
 
 describe('the bridge\'s pointer events', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   for (const screen of SCREENS) {
     it(`gives clicks, drags, the context menu and the wheel in the element's pixels on ${screen.name}`, async (t) => {
-      const probe = await openProbe(t, chromium.browser, { viewport: screen.viewport });
+      const probe = await openProbe(t, browser, { viewport: screen.viewport });
       const { page } = probe;
       await recordPrevented(page);
       assert.notEqual(await page.evaluate(() => window.velmoratScale), 1);
 
-      let mark = probe.mark();
+      let mark = await probe.mark();
       let at = await pointOf(page, 'PaintBox2', 100, 50);
       await page.mouse.click(at.x, at.y);
       await probe.waitFor(/^event PaintBox2 1 /, mark);
-      assert.deepEqual(probe.events('PaintBox2', undefined, mark).filter((e) => e.type !== EVENT.MOUSE_MOVE),
+      assert.deepEqual((await probe.events('PaintBox2', undefined, mark)).filter((e) => e.type !== EVENT.MOUSE_MOVE),
         [
           { name: 'PaintBox2', type: EVENT.MOUSE_DOWN, a: 100, b: 50, c: 0 },
           { name: 'PaintBox2', type: EVENT.MOUSE_UP, a: 100, b: 50, c: 0 },
@@ -252,7 +250,7 @@ describe('the bridge\'s pointer events', () => {
 
       // A drag that leaves the canvas: it keeps the pointer, as the desktop's surfaces do, and
       // letting go outside is no click.
-      mark = probe.mark();
+      mark = await probe.mark();
       at = await pointOf(page, 'PaintBox2', 10, 20);
       await page.mouse.move(at.x, at.y);
       await page.mouse.down();
@@ -262,32 +260,32 @@ describe('the bridge\'s pointer events', () => {
       await page.mouse.move(at.x, at.y);
       await page.mouse.up();
       await probe.waitFor(/^event PaintBox2 5 /, mark);
-      const drag = probe.events('PaintBox2', undefined, mark);
+      const drag = await probe.events('PaintBox2', undefined, mark);
       assert.deepEqual(drag[0], { name: 'PaintBox2', type: EVENT.MOUSE_DOWN, a: 10, b: 20, c: 0 });
       assert.ok(drag.some((e) => e.type === EVENT.MOUSE_MOVE && e.a === 300 && e.b === 200 && e.c === 1),
         JSON.stringify(drag));
       assert.deepEqual(drag.at(-1), { name: 'PaintBox2', type: EVENT.MOUSE_UP, a: 900, b: 200, c: 0 });
-      const marker = probe.mark();
+      const marker = await probe.mark();
       await page.click('#Button7');
       await probe.waitFor(/^event Button7 1 /, marker);
-      assert.deepEqual(probe.events('PaintBox2', EVENT.CLICK, mark), []);
+      assert.deepEqual(await probe.events('PaintBox2', EVENT.CLICK, mark), []);
 
-      mark = probe.mark();
+      mark = await probe.mark();
       at = await pointOf(page, 'PaintBox2', 400, 100);
       await page.mouse.click(at.x, at.y, { button: 'right' });
       await probe.waitFor(/^event PaintBox2 9 /, mark);
-      assert.deepEqual(probe.events('PaintBox2', EVENT.CONTEXT_MENU, mark),
+      assert.deepEqual(await probe.events('PaintBox2', EVENT.CONTEXT_MENU, mark),
         [{ name: 'PaintBox2', type: EVENT.CONTEXT_MENU, a: 400, b: 100, c: 0 }]);
-      assert.deepEqual(probe.events('PaintBox2', EVENT.MOUSE_DOWN, mark).map((e) => e.c), [2]);
+      assert.deepEqual((await probe.events('PaintBox2', EVENT.MOUSE_DOWN, mark)).map((e) => e.c), [2]);
 
       // The wheel over the slider: one notch away from the user, then one towards.
       at = await pointOf(page, 'ScrollBar2', 60, 6);
       await page.mouse.move(at.x, at.y);
       for (const [deltaY, notches, position] of [[-100, 1, 9], [100, -1, 10]]) {
-        mark = probe.mark();
+        mark = await probe.mark();
         await page.mouse.wheel(0, deltaY);
         await probe.waitFor(/^event ScrollBar2 6 /, mark);
-        assert.deepEqual(probe.events('ScrollBar2', EVENT.WHEEL, mark).map((e) => e.a), [notches]);
+        assert.deepEqual((await probe.events('ScrollBar2', EVENT.WHEEL, mark)).map((e) => e.a), [notches]);
         assert.equal(await valueNow(page), position);
       }
       assert.deepEqual(await page.evaluate(() => window.prevented),
@@ -296,7 +294,7 @@ describe('the bridge\'s pointer events', () => {
   }
 
   it('takes a click on a radio button\'s or check box\'s caption or box once, and only the program sets the state', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     const checked = (id) => page.$eval(`#${id} input`, (input) => input.checked);
     const clicks = [
@@ -306,42 +304,42 @@ describe('the bridge\'s pointer events', () => {
       { target: '#RadioButton1 input', id: 'RadioButton1', after: true },
     ];
     for (const { target, id, after } of clicks) {
-      const mark = probe.mark();
+      const mark = await probe.mark();
       await page.click(target);
       await probe.waitFor(new RegExp(`^event ${id} 1 `), mark);
-      const marker = probe.mark();
+      const marker = await probe.mark();
       await page.click('#Button7');
       await probe.waitFor(/^event Button7 1 /, marker);
-      assert.equal(probe.events(id, EVENT.CLICK, mark).length, 1, `${target}: one click`);
+      assert.equal((await probe.events(id, EVENT.CLICK, mark)).length, 1, `${target}: one click`);
       assert.equal(await checked(id), after, `${target}: the program's state`);
     }
   });
 });
 
 describe('the bridge\'s touch events', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('takes a tap as a click', async (t) => {
-    const probe = await openProbe(t, chromium.browser, { hasTouch: true });
+    const probe = await openProbe(t, browser, { touch: true });
     const { page } = probe;
     for (const [id, x, y] of [['Button7', 50, 28], ['CheckBox1', 60, 8]]) {
-      const mark = probe.mark();
+      const mark = await probe.mark();
       const at = await pointOf(page, id, x, y);
-      await page.touchscreen.tap(at.x, at.y);
+      await page.touch.tap(at.x, at.y);
       await probe.waitFor(new RegExp(`^event ${id} 1 `), mark);
-      assert.deepEqual(probe.events(id, EVENT.CLICK, mark), [{ name: id, type: EVENT.CLICK, a: x, b: y, c: 0 }]);
+      assert.deepEqual(await probe.events(id, EVENT.CLICK, mark), [{ name: id, type: EVENT.CLICK, a: x, b: y, c: 0 }]);
     }
     assert.equal(await page.$eval('#CheckBox1 input', (input) => input.checked), true);
   });
 });
 
 describe('the bridge\'s slider', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   // 249 × 12, 0 … 20 at 10: arrows 16 wide, trough 217, thumb max(8, floor(217 / 21)) = 10,
   // at 16 + round(10 · 207 / 20) = 120.
   it('lays out arrows, trough and thumb by the desktop\'s geometry and follows the program\'s position', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     const parts = () => page.$$eval('#ScrollBar2 > div', (divs) =>
       divs.map((div) => [div.className, div.offsetLeft, div.offsetWidth, div.offsetHeight]));
@@ -356,11 +354,11 @@ describe('the bridge\'s slider', () => {
     // Arrow and trough clicks go to the program with their point; it moves by the arrows only.
     const clicks = [[8, 6, 9], [240, 6, 10], [60, 6, 10]];
     for (const [x, y, position] of clicks) {
-      const mark = probe.mark();
+      const mark = await probe.mark();
       const at = await pointOf(page, 'ScrollBar2', x, y);
       await page.mouse.click(at.x, at.y);
       await probe.waitFor(/^event ScrollBar2 1 /, mark);
-      assert.deepEqual(probe.events('ScrollBar2', EVENT.CLICK, mark).map((e) => [e.a, e.b]), [[x, y]]);
+      assert.deepEqual((await probe.events('ScrollBar2', EVENT.CLICK, mark)).map((e) => [e.a, e.b]), [[x, y]]);
       assert.equal(await valueNow(page), position);
     }
     // Position 9: 16 + round(9 · 207 / 20) = 109.
@@ -378,21 +376,19 @@ describe('the bridge\'s slider', () => {
   ];
   for (const { name, viewport, touch } of drags) {
     it(`sends the position under the dragged thumb, and no click, with ${name}`, async (t) => {
-      const probe = await openProbe(t, chromium.browser, { viewport, hasTouch: touch });
-      const { page, context } = probe;
+      const probe = await openProbe(t, browser, { viewport, touch });
+      const { page } = probe;
       const start = await pointOf(page, 'ScrollBar2', 125, 6);
       const end = await pointOf(page, 'ScrollBar2', 125 + 52, 6);
       const steps = 8;
-      const mark = probe.mark();
+      const mark = await probe.mark();
       if (touch) {
-        const cdp = await context.newCDPSession(page);
-        const touchAt = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-          { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
-        await touchAt('touchStart', start.x, start.y);
+        // WebKitWebDriver sends no touch: there the finger's pointer events come from a script.
+        await page.touch.down(start.x, start.y);
         for (let step = 1; step <= steps; step++) {
-          await touchAt('touchMove', start.x + (end.x - start.x) * step / steps, start.y);
+          await page.touch.move(start.x + (end.x - start.x) * step / steps, start.y);
         }
-        await touchAt('touchEnd');
+        await page.touch.up();
       } else {
         await page.mouse.move(start.x, start.y);
         await page.mouse.down();
@@ -400,23 +396,23 @@ describe('the bridge\'s slider', () => {
         await page.mouse.up();
       }
       await page.waitForFunction(() => document.getElementById('ScrollBar2').getAttribute('aria-valuenow') === '15');
-      const marker = probe.mark();
+      const marker = await probe.mark();
       await page.click('#Button7');
       await probe.waitFor(/^event Button7 1 /, marker);
-      const dragged = probe.events('ScrollBar2', EVENT.THUMB_DRAG, mark).map((e) => e.a);
+      const dragged = (await probe.events('ScrollBar2', EVENT.THUMB_DRAG, mark)).map((e) => e.a);
       assert.equal(dragged.at(-1), 15, JSON.stringify(dragged));
       assert.ok(dragged.every((position, i) => i === 0 || position > dragged[i - 1]), JSON.stringify(dragged));
-      assert.deepEqual(probe.events('ScrollBar2', EVENT.CLICK, mark), [], 'letting go of the thumb is no click');
+      assert.deepEqual(await probe.events('ScrollBar2', EVENT.CLICK, mark), [], 'letting go of the thumb is no click');
       assert.equal(await page.$eval('#ScrollBar2 .vd-thumb', (thumb) => thumb.offsetLeft), 16 + 155);
     });
   }
 });
 
 describe('the bridge\'s keys', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('lets the program keep or pass Tab, skips elements that are no tab stop, and reports the focus', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     await recordPrevented(page);
     const focused = () => page.evaluate(() => document.activeElement.closest('[id]').id);
@@ -425,19 +421,19 @@ describe('the bridge\'s keys', () => {
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'Button7', 'the program kept Tab on Button7');
 
-    const mark = probe.mark();
+    const mark = await probe.mark();
     await page.focus('#Edit1');
     await page.keyboard.press('Tab');
     await probe.waitFor(/^focused ScrollBar2$/, mark);
     assert.equal(await focused(), 'ScrollBar2', 'Memo1 is no tab stop');
-    assert.deepEqual(probe.events(undefined, EVENT.KEY_DOWN).map((e) => [e.name, e.a, e.b, e.c]),
+    assert.deepEqual((await probe.events(undefined, EVENT.KEY_DOWN)).map((e) => [e.name, e.a, e.b, e.c]),
       [['Button7', 9, 0, 0], ['Edit1', 9, 0, 0]]);
     assert.deepEqual(await page.evaluate(() => window.prevented),
       ['keydown Button7 true', 'keydown Edit1 false']);
   });
 
   it('moves the slider by the program\'s answer to arrows, Home and End', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     await page.focus('#ScrollBar2');
     const keys = [['ArrowRight', 11], ['ArrowRight', 12], ['ArrowLeft', 11], ['Home', 0], ['End', 20], ['PageUp', 19]];
@@ -460,47 +456,47 @@ describe('the bridge\'s keys', () => {
     { press: 'Space', a: 32, b: 0, c: 0 },
   ];
   it('names keys by the program\'s numbers or their character, with the modifiers', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     for (const { press, a, b, c } of KEYS) {
       await page.focus('#Edit1');
-      const mark = probe.mark();
+      const mark = await probe.mark();
       await page.keyboard.press(press);
       await probe.waitFor(/^event Edit1 2 /, mark);
-      assert.deepEqual(probe.events('Edit1', EVENT.KEY_DOWN, mark)[0], { name: 'Edit1', type: EVENT.KEY_DOWN, a, b, c }, press);
+      assert.deepEqual((await probe.events('Edit1', EVENT.KEY_DOWN, mark))[0], { name: 'Edit1', type: EVENT.KEY_DOWN, a, b, c }, press);
     }
   });
 
   it('makes Space on a focused check box a key and a click, and the program checks it', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     await page.focus('#CheckBox1 input');
-    const mark = probe.mark();
+    const mark = await probe.mark();
     await page.keyboard.press('Space');
     await probe.waitFor(/^event CheckBox1 1 /, mark);
-    assert.deepEqual(probe.events('CheckBox1', undefined, mark).map((e) => e.type)
+    assert.deepEqual((await probe.events('CheckBox1', undefined, mark)).map((e) => e.type)
       .filter((type) => type === EVENT.KEY_DOWN || type === EVENT.CLICK), [EVENT.KEY_DOWN, EVENT.CLICK]);
-    assert.deepEqual(probe.events('CheckBox1', EVENT.KEY_DOWN, mark)[0], { name: 'CheckBox1', type: EVENT.KEY_DOWN, a: 32, b: 0, c: 0 });
+    assert.deepEqual((await probe.events('CheckBox1', EVENT.KEY_DOWN, mark))[0], { name: 'CheckBox1', type: EVENT.KEY_DOWN, a: 32, b: 0, c: 0 });
     assert.equal(await page.$eval('#CheckBox1 input', (input) => input.checked), true);
   });
 
   it('reports typing in an edit, whose text the program reads back', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     await page.focus('#Edit1');
     await page.keyboard.press('Control+a');
-    const mark = probe.mark();
+    const mark = await probe.mark();
     await page.keyboard.type('-0,85 Ψ');
     await probe.waitFor(/^text Edit1 -0,85 Ψ$/, mark);
-    assert.equal(probe.events('Edit1', EVENT.TEXT_CHANGED, mark).length, 7);
+    assert.equal((await probe.events('Edit1', EVENT.TEXT_CHANGED, mark)).length, 7);
   });
 });
 
 describe('the bridge\'s accessibility', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('gives roles, names and descriptions to the accessibility tree', async (t) => {
-    const { page, context } = await openProbe(t, chromium.browser);
+    const { page } = await openProbe(t, browser);
     const byRole = [
       ['button', 'Zum Programm', 'Button7'],
       ['slider', 'Energie', 'ScrollBar2'],
@@ -510,12 +506,14 @@ describe('the bridge\'s accessibility', () => {
       ['checkbox', 'Gitter', 'CheckBox1'],
     ];
     for (const [role, name, id] of byRole) {
-      const found = page.getByRole(role, { name, exact: true });
-      assert.equal(await found.count(), 1, `${role} "${name}"`);
-      assert.equal(await found.evaluate((element) => element.closest('[id]').id), id, `${role} "${name}"`);
+      assert.deepEqual(await page.idsByRole(role, name), [id], `${role} "${name}"`);
     }
-    const cdp = await context.newCDPSession(page);
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    if (!page.can.cdp) {
+      // Descriptions and values are read from Chromium's accessibility tree only: no driver of
+      // the other engines hands them out.
+      return;
+    }
+    const { nodes } = await page.cdp('Accessibility.getFullAXTree');
     const described = (name) => nodes.find((node) => node.name?.value === name && node.role?.value !== 'StaticText')
       ?.description?.value;
     assert.equal(described('Zum Programm'), 'Wechselt von der Einführung zum Programm');
@@ -525,12 +523,13 @@ describe('the bridge\'s accessibility', () => {
     assert.equal(slider.properties.find((property) => property.name === 'valuemax').value.value, 20);
   });
 
+
   it('moves the focus where the program says and tells it which element has it', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    const probe = await openProbe(t, browser);
     const { page } = probe;
     for (const target of ['#RadioButton1 .vd-caption', '#Button7']) {
       const id = target.slice(1).split(' ')[0];
-      const mark = probe.mark();
+      const mark = await probe.mark();
       await page.click(target);
       assert.equal(await probe.waitFor(/^focused /, mark), `focused ${id}`);
     }
@@ -538,39 +537,33 @@ describe('the bridge\'s accessibility', () => {
 });
 
 describe('the bridge\'s clipboard and services', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('writes a PNG of the exact pixels to the clipboard when the browser allows it', async (t) => {
-    const probe = await openProbe(t, chromium.browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+    const probe = await openProbe(t, browser, { clipboard: 'allowed' });
     const { page } = probe;
+    await page.clearClipboard();
     await page.click('#SpeedButton1');
     assert.equal(await probe.waitFor(/^clipboard /), 'clipboard 1');
-    const base64 = await page.evaluate(async () => {
-      const [item] = await navigator.clipboard.read();
-      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-      let binary = '';
-      for (const byte of bytes) binary += String.fromCharCode(byte);
-      return btoa(binary);
-    });
-    const png = decodePng(Buffer.from(base64, 'base64'));
+    const png = decodePng(await page.clipboardPng());
     assertPattern({ width: png.width, height: png.height, data: png.rgba }, 'the clipboard\'s PNG');
-    assert.equal(await page.$('.velmorat-notice:not([hidden])'), null, 'no notice');
+    assert.equal(await page.exists('.velmorat-notice:not([hidden])'), false, 'no notice');
   });
 
   it('tells the program when the clipboard is refused, which shows a German notice for a few seconds', async (t) => {
-    const probe = await openProbe(t, chromium.browser);
+    // Chromium refuses without the permission; in the other engines the page's clipboard refuses.
+    const probe = await openProbe(t, browser, { clipboard: 'refused' });
     const { page } = probe;
     await page.click('#SpeedButton1');
     assert.equal(await probe.waitFor(/^clipboard /), 'clipboard 0');
-    const notice = page.getByRole('status').filter({ hasText: 'Zwischenablage' });
-    await notice.waitFor({ state: 'visible' });
-    assert.equal(await notice.textContent(), 'Das Bild konnte nicht in die Zwischenablage kopiert werden.');
-    await notice.waitFor({ state: 'hidden', timeout: 10000 });
+    await page.waitForSelector('.velmorat-notice[role="status"]');
+    assert.equal(await page.textContent('.velmorat-notice'), 'Das Bild konnte nicht in die Zwischenablage kopiert werden.');
+    await page.waitForSelector('.velmorat-notice', { state: 'hidden' });
   });
 
   for (const [locale, separator] of [['de-DE', ','], ['de-CH', '.'], ['en-US', '.'], ['fr-FR', ',']]) {
     it(`takes the decimal separator '${separator}' from the browser's language ${locale}`, async (t) => {
-      const probe = await openProbe(t, chromium.browser, { locale });
+      const probe = await openProbe(t, browser, { locale });
       assert.equal(await probe.waitFor(/^decimal /), `decimal ${separator}`);
     });
   }

@@ -3,8 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  HOST_HEIGHT, HOST_WIDTH, SITE_URL, canvasPixels, openPage, openProgram, pixelAt, useChromium,
-  waitForState,
+  HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForState,
 } from './support.mjs';
 
 // Where the host's box lies on the page, the scale the loader published, and which element lies
@@ -46,17 +45,17 @@ function assertFitted(geometry, label) {
 }
 
 describe('the page', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('starts the program in German, with its fonts loaded and no error or failed request', async (t) => {
-    const { page } = await openPage(t, chromium.browser);
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     assert.equal(await page.title(), 'Velmorat');
     assert.equal(await page.getAttribute('html', 'lang'), 'de');
     assert.equal(await page.isVisible('#velmorat-status'), false, 'the loading notice is gone');
     assert.equal(await page.textContent('#Button7'), 'Zum Programm');
     const faces = await page.evaluate(() =>
-      [...document.fonts].map((face) => `${face.family} ${face.weight} ${face.status}`).sort());
+      [...document.fonts].map((face) => `${face.family.replace(/^"|"$/g, '')} ${face.weight} ${face.status}`).sort());
     assert.deepEqual(faces, [
       'MS Sans Serif 400 loaded', 'MS Sans Serif 700 loaded', 'Script MT Bold 100 900 loaded',
       'Times New Roman 400 loaded', 'Times New Roman 700 loaded',
@@ -69,20 +68,27 @@ describe('the page', () => {
   });
 
   it('says "Velmorat wird geladen …" until the program has started', async (t) => {
-    const { page } = await openPage(t, chromium.browser);
-    let release;
-    const held = new Promise((resolve) => { release = resolve; });
-    await page.route('**/velmorat.js', async (route) => {
-      await held;
-      await route.continue();
+    // What the status line shows is noted every 20 ms from the page's start until the program
+    // runs, while the module is held back for a second. (WebKitWebDriver answers nothing while a
+    // page loads, so the test asks only once the program runs.)
+    const { page, site } = await openPage(t, browser, {
+      scripts: [() => {
+        const seen = window.velmoratStatusSeen = [];
+        const note = () => {
+          const status = document.getElementById('velmorat-status');
+          const state = document.body?.dataset.velmorat;
+          if (status) seen.push(`${state}: ${status.hidden ? '(hidden)' : status.textContent}`);
+          if (state !== 'running') setTimeout(note, 20);
+        };
+        document.addEventListener('DOMContentLoaded', note);
+      }],
     });
-    await page.goto(SITE_URL, { waitUntil: 'domcontentloaded' });
-    await waitForState(page, 'loading');
-    assert.equal(await page.textContent('#velmorat-status'), 'Velmorat wird geladen …');
-    assert.equal(await page.isVisible('#velmorat-status'), true);
-    release();
+    const release = site.hold(/\/velmorat\.js$/);
+    setTimeout(release, 1000);
+    await page.goto(site.url);
     await waitForState(page, 'running');
-    assert.equal(await page.isVisible('#velmorat-status'), false);
+    const seen = [...new Set(await page.evaluate(() => window.velmoratStatusSeen))];
+    assert.deepEqual(seen, ['loading: Velmorat wird geladen …', 'running: (hidden)']);
   });
 
   const screens = [
@@ -93,7 +99,7 @@ describe('the page', () => {
   ];
   for (const screen of screens) {
     it(`shows the whole window, scaled to fit, on ${screen.name}`, async (t) => {
-      const { page } = await openPage(t, chromium.browser,
+      const { page } = await openPage(t, browser,
         { viewport: { width: screen.width, height: screen.height } });
       await openProgram(page);
       assertFitted(await hostGeometry(page), screen.name);
@@ -101,7 +107,7 @@ describe('the page', () => {
   }
 
   it('fits the window again when the browser window changes size or orientation', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { viewport: { width: 1280, height: 800 } });
+    const { page } = await openPage(t, browser, { viewport: { width: 1280, height: 800 } });
     await openProgram(page);
     const before = (await hostGeometry(page)).scale;
     await page.setViewportSize({ width: 800, height: 1280 });
@@ -110,7 +116,7 @@ describe('the page', () => {
   });
 
   it('shows canvases and pictures with nearest-neighbour scaling', async (t) => {
-    const { page } = await openPage(t, chromium.browser);
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     const rendering = await page.$$eval('#velmorat-window canvas, #velmorat-window img',
       (elements) => elements.map((element) => getComputedStyle(element).imageRendering));
@@ -119,7 +125,7 @@ describe('the page', () => {
   });
 
   it('reads a canvas back pixel by pixel', async (t) => {
-    const { page } = await openPage(t, chromium.browser);
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     const pixels = await canvasPixels(page, '#PaintBox2');
     assert.equal(pixels.width, 840);
@@ -134,12 +140,12 @@ describe('the page', () => {
   });
 
   it('"Ende" ends the program in the page, and "Velmorat neu starten" starts it again', async (t) => {
-    const { page } = await openPage(t, chromium.browser);
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     await page.click('#Button7');  // "Zum Programm": the info page covers "Ende" until then
     await page.click('#Button2');
     await waitForState(page, 'ended');
-    assert.equal(await page.$('#velmorat-window'), null, 'the program\'s window is gone');
+    assert.equal(await page.exists('#velmorat-window'), false, 'the program\'s window is gone');
     assert.match(await page.textContent('#velmorat-ended'), /Velmorat wurde beendet\./);
     const focused = await page.evaluate(() => document.activeElement?.textContent);
     assert.equal(focused, 'Velmorat neu starten', 'the restart button has the keyboard focus');

@@ -1,6 +1,6 @@
 // Pieces of the browser tests of the program itself: the desktop's pictures and files of the same
 // state (written by the desktop build's desktop_pictures into VELMORAT_DESKTOP_PICTURES), canvases
-// compared with them, the control with the keyboard focus and the clipboard's PNG.
+// compared with them and the control with the keyboard focus.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -49,29 +49,4 @@ export async function expectCanvas(page, id, pictureName) {
 // The control whose element has the keyboard focus, by its id.
 export function focusedControl(page) {
   return page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '');
-}
-
-// Empties the clipboard, so that what is read next was put there after.
-export async function clearClipboard(page) {
-  await page.evaluate(() => navigator.clipboard.writeText(''));
-}
-
-// The PNG on the clipboard as a Buffer, waiting up to 15 s for one; empty when none came. The page
-// needs the clipboard permissions and the focus (page.bringToFront()).
-export async function clipboardPng(page) {
-  const base64 = await page.evaluate(async () => {
-    for (let attempt = 0; attempt < 150; ++attempt) {
-      const items = await navigator.clipboard.read().catch(() => []);
-      const item = items.find((entry) => entry.types.includes('image/png'));
-      if (item) {
-        const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-        let binary = '';
-        for (const byte of bytes) binary += String.fromCharCode(byte);
-        return btoa(binary);
-      }
-      await new Promise((done) => setTimeout(done, 100));
-    }
-    return '';
-  });
-  return Buffer.from(base64, 'base64');
 }

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { decodePng } from './png.mjs';
-import { clipboardPng, desktopPicture, expectCanvas, firstDifference, focusedControl } from './program.mjs';
-import { openPage, openProgram, useChromium, waitForAnswers, waitForState } from './support.mjs';
+import { desktopPicture, expectCanvas, firstDifference, focusedControl } from './program.mjs';
+import { openPage, openProgram, useBrowser, waitForAnswers, waitForState } from './support.mjs';
 
 // The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
 // rounds (tests/app/keyboard_test.cpp).
@@ -30,10 +30,10 @@ const VIEW_ROUNDS = [
 ];
 
 describe('the program', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   test('draws every picture of a session as the desktop does, ends in the page and starts again', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     await expectCanvas(page, 'Image3', 'info-page.png');  // decoded by the browser, as by libjpeg
     await page.click('#Button7');  // "Zum Programm"
@@ -65,11 +65,10 @@ describe('the program', () => {
   test('answers clicks that come while a zoom is prepared after that answer, as the desktop does', async (t) => {
     // The page's idle time is held back, so no zoom is prepared ahead: the answer to a zoom click
     // prepares its tables itself, pausing for the page now and then.
-    const { page } = await openPage(t, chromium.browser, {
-      locale: 'de-DE',
-      initScript: () => {
+    const { page } = await openPage(t, browser, {
+      scripts: [() => {
         MessagePort.prototype.postMessage = function () {};
-      },
+      }],
     });
     await openProgram(page);
     await page.click('#Button7');
@@ -99,7 +98,7 @@ describe('the program', () => {
   });
 
   test('Tab visits the controls of the view in front, in the desktop\'s order', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     for (const { view, reach, round } of VIEW_ROUNDS) {
       for (const id of reach) await page.click(`#${id}`);
@@ -115,31 +114,25 @@ describe('the program', () => {
   });
 
   test('answers touch: a tap clicks and the slider\'s thumb follows a finger', async (t) => {
-    const { page, context } = await openPage(t, chromium.browser, { locale: 'de-DE', hasTouch: true });
+    // WebKitWebDriver sends no touch: there the finger's pointer events come from a script.
+    const { page } = await openPage(t, browser, { touch: true });
     await openProgram(page);
-    const tap = async (id) => {
-      const box = await page.locator(`#${id}`).boundingBox();
-      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-    };
-    await tap('Button7');  // "Zum Programm"
+    await page.tap('#Button7');  // "Zum Programm"
     assert.equal(await page.isVisible('#Panel6'), false, 'the info page is gone');
-    await tap('RadioButton9');
+    await page.tap('#RadioButton9');
     assert.equal((await page.inputValue('#Edit2')).trim(), '2');
     const energy = await page.inputValue('#Edit1');
-    const thumb = await page.locator('#ScrollBar2 .vd-thumb').boundingBox();
-    const cdp = await context.newCDPSession(page);
-    const touchAt = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
-    const x = thumb.x + thumb.width / 2, y = thumb.y + thumb.height / 2;
-    await touchAt('touchStart', x, y);
-    for (let step = 1; step <= 8; ++step) await touchAt('touchMove', x - 8 * step, y);
-    await touchAt('touchEnd');
+    const thumb = await page.boundingBox('#ScrollBar2 .vd-thumb');
+    const x = Math.floor(thumb.x + thumb.width / 2), y = Math.floor(thumb.y + thumb.height / 2);
+    await page.touch.down(x, y);
+    for (let step = 1; step <= 8; ++step) await page.touch.move(x - 8 * step, y);
+    await page.touch.up();
     assert.ok(Number(await page.getAttribute('#ScrollBar2', 'aria-valuenow')) < 140, 'the slider moved down');
     assert.notEqual(await page.inputValue('#Edit1'), energy, 'the energy followed');
   });
 
   test('keeps the energy and l boxes read-only, as on the desktop', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     await page.click('#Button7');
     for (const box of ['Edit1', 'Edit2']) {
@@ -151,13 +144,13 @@ describe('the program', () => {
   });
 
   test('names every control in German for screen readers', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
-    assert.equal(await page.getByRole('button', { name: 'Zum Programm', exact: true }).count(), 1);
+    assert.deepEqual(await page.idsByRole('button', 'Zum Programm'), ['Button7']);
     await page.click('#Button7');
-    for (const [role, name] of [['slider', '1. Kommastelle'],
-      ['slider', '6. und 7. Kommastelle'], ['radio', 'l = 2'], ['button', 'Ende']]) {
-      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
+    for (const [role, name, id] of [['slider', '1. Kommastelle', 'ScrollBar2'],
+      ['slider', '6. und 7. Kommastelle', 'ScrollBar5'], ['radio', 'l = 2', 'RadioButton9'], ['button', 'Ende', 'Button2']]) {
+      assert.deepEqual(await page.idsByRole(role, name), [id], `${role} "${name}"`);
     }
     // A label is read by its text; every other control has a name of its own.
     const unnamed = await page.$$eval('#velmorat-window [id]', (elements) => elements
@@ -168,15 +161,14 @@ describe('the program', () => {
   });
 
   test('"clipboard" puts the stored picture on the clipboard as a PNG', async (t) => {
-    const { page } = await openPage(t, chromium.browser,
-      { locale: 'de-DE', permissions: ['clipboard-read', 'clipboard-write'] });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
-    await page.bringToFront();  // the clipboard answers only a page that has the focus
     await page.click('#Button7');
+    await page.clearClipboard();
     await page.focus('#ScrollBar2');
     await page.keyboard.press('ArrowRight');
     await page.click('#Button14');  // "clipboard"
-    const png = await clipboardPng(page);
+    const png = await page.clipboardPng();
     assert.notEqual(png.length, 0, 'a PNG on the clipboard');
     const { width, height, rgba } = decodePng(png);
     const expected = await desktopPicture('wave-stored.png');
@@ -184,16 +176,16 @@ describe('the program', () => {
   });
 
   test('says in German when the browser refuses the clipboard, and changes nothing else', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });  // no clipboard permission
+    // Chromium refuses without the permission; in the other engines the page's clipboard refuses.
+    const { page } = await openPage(t, browser, { clipboard: 'refused' });
     await openProgram(page);
     await page.click('#Button7');
     await page.focus('#ScrollBar2');
     await page.keyboard.press('ArrowRight');
     const energy = await page.inputValue('#Edit1');
     await page.click('#Button14');  // "clipboard"
-    const notice = page.getByRole('status').filter({ hasText: 'Zwischenablage' });
-    await notice.waitFor({ state: 'visible' });
-    assert.equal(await notice.textContent(), 'Das Bild konnte nicht in die Zwischenablage kopiert werden: ' +
+    await page.waitForSelector('.velmorat-notice');
+    assert.equal(await page.textContent('.velmorat-notice'), 'Das Bild konnte nicht in die Zwischenablage kopiert werden: ' +
       'der Browser erlaubt es dieser Seite nicht.');
     await expectCanvas(page, 'PaintBox2', 'wave-step.png');
     assert.equal(await page.inputValue('#Edit1'), energy);

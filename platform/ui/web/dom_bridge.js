@@ -131,6 +131,8 @@ mergeInto(LibraryManager.library, {
           break;
         case B.SCROLL_BOX:
           element = B.make('div', 'vd vd-scroll-box');
+          // A tab stop, as the desktop's scroll box is; not every engine makes a scroller one.
+          element.tabIndex = 0;
           entry.container = B.make('div', 'vd-scroll-content');
           element.append(entry.container);
           break;

@@ -1,0 +1,157 @@
+// Debian's Firefox ESR (Gecko) through puppeteer-core over WebDriver BiDi, in a window on the test
+// run's X display, so that the clipboard is the system's. One Firefox per language (Firefox takes
+// it from its preferences), each page in a user context of its own; downloads go to a folder of
+// the run's. Touch is Firefox's own touch input; WebDriver's key table has no menu key.
+import puppeteer from 'puppeteer-core';
+
+import { parseKeys } from './keys.mjs';
+import { BrowserPage } from './page.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, requireDisplay } from './x11.mjs';
+
+const EXECUTABLE = process.env.VELMORAT_FIREFOX || '/usr/bin/firefox-esr';
+
+// Puppeteer's names of keys are the tests' names.
+async function pressKeys(keyboard, keys) {
+  const { modifiers, key } = parseKeys(keys);
+  if (key === 'ContextMenu') throw new Error('WebDriver has no menu key');
+  for (const modifier of modifiers) await keyboard.down(modifier);
+  await keyboard.press(key === 'Space' ? ' ' : key);
+  for (const modifier of [...modifiers].reverse()) await keyboard.up(modifier);
+}
+
+class FirefoxPage extends BrowserPage {
+  constructor(context, page, downloads, options) {
+    super('firefox', options);
+    this.context = context;
+    this.page = page;
+    this.downloadFolder = downloads;
+    this.can = { touch: true, menuKey: false, fractionalPoints: true };
+    const mouse = page.mouse;
+    this.mouse = {
+      move: (x, y, { steps = 1 } = {}) => mouse.move(x, y, { steps }),
+      down: ({ button = 'left' } = {}) => mouse.down({ button }),
+      up: ({ button = 'left' } = {}) => mouse.up({ button }),
+      click: (x, y, { button = 'left' } = {}) => mouse.click(x, y, { button }),
+      wheel: (deltaX, deltaY) => mouse.wheel({ deltaX, deltaY }),
+    };
+    this.keyboard = {
+      press: (keys) => pressKeys(page.keyboard, keys),
+      type: (text) => page.keyboard.type(text),
+    };
+    const screen = page.touchscreen;
+    this.touch = {
+      tap: (x, y) => screen.tap(x, y),
+      down: (x, y) => screen.touchStart(x, y),
+      move: (x, y) => screen.touchMove(x, y),
+      up: () => screen.touchEnd(),
+    };
+  }
+
+  _evaluate(source, arg) {
+    return this.page.evaluate((source, arg) => (0, eval)(`(${source})`)(arg), source, arg);
+  }
+
+  async _goto(url) {
+    await this.page.goto(url);
+  }
+
+  async _reload() {
+    await this.page.reload();
+  }
+
+  async _close() {
+    await this.context.close();
+  }
+
+  async setViewportSize(viewport) {
+    this.viewport = viewport;
+    await this.page.setViewport({ ...viewport, hasTouch: this.hasTouch });
+  }
+
+  bringToFront() {
+    return this.page.bringToFront();
+  }
+
+  clipboardPng() {
+    return clipboardPng();
+  }
+
+  clearClipboard() {
+    return clearClipboard();
+  }
+
+  download(step) {
+    return this.downloadFolder.download(step);
+  }
+
+  async downloadedNames() {
+    const names = await this.downloadFolder.names();
+    return names.filter((name) => !this.downloadsBefore.has(name));
+  }
+
+  // The ids of the elements Firefox's accessibility tree knows by this role and name.
+  async idsByRole(role, name) {
+    const handles = await this.page.$$(`aria/${name}[role="${role}"]`);
+    return Promise.all(handles.map((handle) =>
+      handle.evaluate((element) => element.closest('[id]')?.id ?? '')));
+  }
+}
+
+export class Firefox {
+  static async launch() {
+    requireDisplay('Firefox');
+    return new Firefox();
+  }
+
+  constructor() {
+    this.name = 'firefox';
+    this.instances = new Map();  // language (and scripting) → { browser, downloads }
+  }
+
+  async instance(locale, javaScript) {
+    const key = `${locale} ${javaScript}`;
+    if (!this.instances.has(key)) {
+      const downloads = new DownloadFolder();
+      const starting = puppeteer.launch({
+        browser: 'firefox',
+        executablePath: EXECUTABLE,
+        headless: false,
+        protocol: 'webDriverBiDi',
+        defaultViewport: null,
+        extraPrefsFirefox: {
+          'intl.accept_languages': locale,
+          'intl.locale.requested': locale,
+          'javascript.enabled': javaScript,
+          'browser.download.dir': downloads.path,
+          'browser.download.folderList': 2,
+          'browser.download.useDownloadDir': true,
+          'browser.download.always_ask_before_handling_new_types': false,
+          'browser.download.alwaysOpenPanel': false,
+          'dom.w3c_touch_events.enabled': 1,
+          'ui.prefersReducedMotion': 1,
+        },
+      }).then((browser) => ({ browser, downloads }));
+      this.instances.set(key, starting);
+    }
+    return this.instances.get(key);
+  }
+
+  async newPage(options) {
+    const { browser, downloads } = await this.instance(options.locale ?? 'de-DE', options.javaScript !== false);
+    const context = await browser.createBrowserContext();
+    const page = new FirefoxPage(context, await context.newPage(), downloads, options);
+    page.hasTouch = !!options.touch;
+    page.downloadsBefore = new Set(await downloads.finished());
+    await page.setViewportSize(options.viewport);
+    return page;
+  }
+
+  async close() {
+    for (const starting of this.instances.values()) {
+      const { browser, downloads } = await starting;
+      await browser.close();
+      await downloads.remove();
+    }
+    this.instances.clear();
+  }
+}

@@ -1,0 +1,84 @@
+// The browser engine a run of the browser tests uses, chosen by scripts/test-web through
+// VELMORAT_ENGINE: chromium (Blink), firefox (Gecko) or webkit (WebKit). Every test opens its
+// pages through openPage, the same way in each.
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+
+import { Chromium } from './chromium.mjs';
+import { Firefox } from './firefox.mjs';
+import { serveSite, SITES } from './site.mjs';
+import { WebKit } from './webkit.mjs';
+
+export const ENGINES = { chromium: Chromium, firefox: Firefox, webkit: WebKit };
+export const ENGINE_TITLES = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKitGTK' };
+
+export const ENGINE = process.env.VELMORAT_ENGINE || 'chromium';
+if (!(ENGINE in ENGINES)) {
+  throw new Error(`VELMORAT_ENGINE is ${ENGINE}; it must be one of ${Object.keys(ENGINES).join(', ')}`);
+}
+
+// Starts the run's engine: { name, newPage(options), close() }.
+export function launchBrowser(engine = ENGINE) {
+  return ENGINES[engine].launch();
+}
+
+// One browser of the run's engine for the tests of the surrounding describe(): `const browser =
+// useBrowser();`, then `browser.engine` inside the tests.
+export function useBrowser() {
+  const shared = { engine: null, name: ENGINE };
+  before(async () => {
+    shared.engine = await launchBrowser();
+  });
+  after(async () => {
+    await shared.engine?.close();
+  });
+  return shared;
+}
+
+// Where the browser refuses the clipboard by itself only without a permission (Chromium), a
+// refusal is the permission left out; elsewhere the page's clipboard refuses every write, as a
+// browser does that the user has told no.
+function refuseClipboard() {
+  if (navigator.clipboard) {
+    navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+  }
+}
+
+function blockServiceWorkers() {
+  delete Navigator.prototype.serviceWorker;
+}
+
+// A page of the run's engine on a site served for this test alone (site.mjs); when the test ends
+// it fails on any problem the page had (console errors, uncaught exceptions, HTTP errors) that
+// `allowedProblems` does not match, and page and site are closed. Resolves to { page, site }.
+//   options: site ('program', 'probe' or a folder), viewport ({ width, height }, 1366×768 unless
+//   given), locale ('de-DE' unless given), touch, clipboard ('allowed' or 'refused'),
+//   javaScript (false switches it off), serviceWorkers ('allow' or 'block'), scripts (functions
+//   run before the page's own scripts in every page of the site), allowedProblems (patterns)
+export async function openPage(t, browser, options = {}) {
+  const scripts = [...(options.scripts ?? [])];
+  if (options.serviceWorkers === 'block') scripts.unshift(blockServiceWorkers);
+  const clipboard = options.clipboard ?? 'allowed';
+  if (clipboard === 'refused' && browser.name !== 'chromium') scripts.unshift(refuseClipboard);
+  const site = await serveSite(SITES[options.site ?? 'program'] ?? options.site, { scripts });
+  const page = await browser.engine.newPage({
+    viewport: options.viewport ?? { width: 1366, height: 768 },
+    locale: options.locale ?? 'de-DE',
+    touch: options.touch ?? false,
+    clipboard,
+    javaScript: options.javaScript ?? true,
+  });
+  page.site = site;
+  t.after(async () => {
+    try {
+      await page.close();
+      const allowed = options.allowedProblems ?? [];
+      const problems = [...page.problems, ...site.problems]
+        .filter((problem) => !allowed.some((pattern) => pattern.test(problem)));
+      assert.deepEqual(problems, [], 'the page had console errors, uncaught exceptions or HTTP errors');
+    } finally {
+      await site.close();
+    }
+  });
+  return { page, site };
+}

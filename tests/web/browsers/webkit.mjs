@@ -1,0 +1,269 @@
+// WebKitGTK's MiniBrowser (WebKit, the engine of Safari and of every browser on iPads) through
+// Debian's WebKitWebDriver and selenium-webdriver, on the test run's X display. WebKitGTK takes
+// the browser's language from the C library's locale, so there is one WebKitWebDriver per
+// language, started with that locale; its home folder is where MiniBrowser saves downloads. Each
+// page is a window of its own in one session per language.
+//
+// What WebKitWebDriver cannot do, and the tests do instead: it sends no touch input (a finger's
+// pointer events are made by a script in the page, page.mjs) and, as every classic WebDriver, has
+// no menu key; pointer input lands on whole CSS pixels.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+
+import { Builder } from 'selenium-webdriver';
+import input from 'selenium-webdriver/lib/input.js';
+
+import { parseKeys, webDriverKey } from './keys.mjs';
+import { BrowserPage } from './page.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, requireDisplay } from './x11.mjs';
+
+const DRIVER = process.env.VELMORAT_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = process.env.VELMORAT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// The C library's locale of a browser language: de-DE → de_DE.UTF-8.
+function cLocale(locale) {
+  return `${locale.replace('-', '_')}.UTF-8`;
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const BUTTONS = { left: input.Button.LEFT, middle: input.Button.MIDDLE, right: input.Button.RIGHT };
+
+class WebKitPage extends BrowserPage {
+  constructor(session, handle, options) {
+    super('webkit', options);
+    this.session = session;
+    this.handle = handle;
+    this.can = { touch: false, menuKey: false, fractionalPoints: false };
+    const driver = session.driver;
+    const act = async (build) => {
+      await this.front();
+      await build(driver.actions({ async: true })).perform();
+    };
+    let last = { x: 0, y: 0 };
+    const moveTo = (actions, x, y) => {
+      last = { x: Math.floor(x), y: Math.floor(y) };
+      return actions.move({ x: last.x, y: last.y, origin: input.Origin.VIEWPORT, duration: 0 });
+    };
+    this.mouse = {
+      move: async (x, y, { steps = 1 } = {}) => {
+        const from = last;
+        for (let step = 1; step <= steps; ++step) {
+          await act((actions) => moveTo(actions, from.x + (x - from.x) * step / steps, from.y + (y - from.y) * step / steps));
+        }
+      },
+      down: ({ button = 'left' } = {}) => act((actions) => actions.press(BUTTONS[button])),
+      up: ({ button = 'left' } = {}) => act((actions) => actions.release(BUTTONS[button])),
+      click: (x, y, { button = 'left' } = {}) =>
+        act((actions) => moveTo(actions, x, y).press(BUTTONS[button]).release(BUTTONS[button])),
+      wheel: (deltaX, deltaY) => act((actions) => actions.scroll(last.x, last.y, deltaX, deltaY)),
+    };
+    const keyOf = (name) => {
+      const key = webDriverKey(name);
+      if (key === null) throw new Error(`WebDriver has no key ${name}`);
+      return key;
+    };
+    this.keyboard = {
+      press: (keys) => {
+        const { modifiers, key } = parseKeys(keys);
+        return act((actions) => {
+          for (const modifier of modifiers) actions.keyDown(keyOf(modifier));
+          actions.sendKeys(keyOf(key));
+          for (const modifier of [...modifiers].reverse()) actions.keyUp(keyOf(modifier));
+          return actions;
+        });
+      },
+      type: (text) => act((actions) => actions.sendKeys(text)),
+    };
+  }
+
+  // Makes this page's window the one the session's commands go to.
+  async front() {
+    if (this.session.current !== this.handle) {
+      await this.session.driver.switchTo().window(this.handle);
+      this.session.current = this.handle;
+    }
+  }
+
+  async _evaluate(source, arg) {
+    await this.front();
+    const result = await this.session.driver.executeAsyncScript(`
+      const source = arguments[0], arg = arguments[1], done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (0, eval)('(' + source + ')')(arg)).then(
+        (value) => done({ value: value === undefined ? null : value }),
+        (error) => done({ error: String(error && error.message || error) }));`, source, arg);
+    if (result && 'error' in result) throw new Error(result.error);
+    return result?.value ?? null;
+  }
+
+  async _goto(url) {
+    await this.front();
+    await this.session.driver.get(url);
+  }
+
+  async _reload() {
+    await this.front();
+    await this.session.driver.navigate().refresh();
+  }
+
+  async _close() {
+    await this.front();
+    await this.session.driver.close();
+    await this.session.driver.switchTo().window(this.session.keeper);
+    this.session.current = this.session.keeper;
+  }
+
+  // The window's outer size is set so that the page gets the size asked for.
+  async setViewportSize(viewport) {
+    this.viewport = viewport;
+    await this.front();
+    const window = this.session.driver.manage().window();
+    let outer = viewport;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await window.setRect({ x: 0, y: 0, ...outer });
+      const inner = await this._evaluate('() => ({ width: innerWidth, height: innerHeight })', null);
+      if (inner.width === viewport.width && inner.height === viewport.height) return;
+      outer = { width: outer.width + viewport.width - inner.width, height: outer.height + viewport.height - inner.height };
+    }
+    throw new Error(`MiniBrowser's page did not get the size ${viewport.width}×${viewport.height}`);
+  }
+
+  bringToFront() {
+    return this.front();
+  }
+
+  clipboardPng() {
+    return clipboardPng();
+  }
+
+  clearClipboard() {
+    return clearClipboard();
+  }
+
+  download(step) {
+    return this.session.downloads.download(step);
+  }
+
+  async downloadedNames() {
+    const names = await this.session.downloads.names();
+    return names.filter((name) => !this.downloadsBefore.has(name));
+  }
+
+  // The ids of the elements WebKit's accessibility tree knows by this role and name (WebDriver's
+  // computed role and label of each element whose text or label could be that name).
+  async idsByRole(role, name) {
+    await this.front();
+    const driver = this.session.driver;
+    const candidates = await driver.executeScript(`
+      const name = arguments[0];
+      return Array.from(document.querySelectorAll('body *')).filter((element) =>
+        element.getAttribute('aria-label') === name || element.textContent.trim() === name ||
+        (element.labels && Array.from(element.labels).some((label) => label.textContent.trim() === name)));`, name);
+    const ids = [];
+    for (const element of candidates) {
+      if (await element.getAriaRole() === role && await element.getAccessibleName() === name) {
+        ids.push(await driver.executeScript('return arguments[0].closest("[id]")?.id ?? ""', element));
+      }
+    }
+    return ids;
+  }
+}
+
+// One WebKitWebDriver with its session for one language (and scripting on or off).
+class WebKitSession {
+  static async start(locale, javaScript) {
+    const downloads = new DownloadFolder();
+    const port = await freePort();
+    const driverProcess = spawn(DRIVER, [`--port=${port}`], {
+      env: { ...process.env, LANG: cLocale(locale), LC_ALL: cLocale(locale), LANGUAGE: locale.replace('-', '_'), HOME: downloads.path },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    });
+    let log = '';
+    driverProcess.stderr.on('data', (chunk) => { log = (log + chunk).slice(-4000); });
+    const args = ['--automation'];
+    if (!javaScript) args.push('--enable-javascript=false');
+    let driver;
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: MINIBROWSER, args },
+        }).build();
+        break;
+      } catch (error) {
+        if (attempt >= 50) {
+          driverProcess.kill();
+          throw new Error(`WebKitWebDriver gave no session: ${error.message}\n${log}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+    await driver.manage().setTimeouts({ script: 120000, pageLoad: 60000 });
+    const session = new WebKitSession(driver, driverProcess, downloads);
+    session.keeper = await driver.getWindowHandle();
+    session.current = session.keeper;
+    return session;
+  }
+
+  constructor(driver, driverProcess, downloads) {
+    this.driver = driver;
+    this.driverProcess = driverProcess;
+    this.downloads = downloads;
+  }
+
+  async newWindow() {
+    await this.driver.switchTo().newWindow('window');
+    this.current = await this.driver.getWindowHandle();
+    return this.current;
+  }
+
+  async stop() {
+    await this.driver.quit().catch(() => {});
+    this.driverProcess.kill();
+    await this.downloads.remove();
+  }
+}
+
+export class WebKit {
+  static async launch() {
+    requireDisplay('WebKitGTK');
+    return new WebKit();
+  }
+
+  constructor() {
+    this.name = 'webkit';
+    this.sessions = new Map();  // language and scripting → WebKitSession
+  }
+
+  session(locale, javaScript) {
+    const key = `${locale} ${javaScript}`;
+    if (!this.sessions.has(key)) this.sessions.set(key, WebKitSession.start(locale, javaScript));
+    return this.sessions.get(key);
+  }
+
+  async newPage(options) {
+    const session = await this.session(options.locale ?? 'de-DE', options.javaScript !== false);
+    const handle = await session.newWindow();
+    const page = new WebKitPage(session, handle, options);
+    page.downloadsBefore = new Set(await session.downloads.finished());
+    await page.setViewportSize(options.viewport);
+    return page;
+  }
+
+  async close() {
+    for (const starting of this.sessions.values()) {
+      await (await starting).stop();
+    }
+    this.sessions.clear();
+  }
+}
+

@@ -1,0 +1,90 @@
+// What Firefox and WebKitGTK share on the X display the browser tests run them on: the system
+// clipboard, read with xclip, and downloads that land in a folder of the test run's.
+import { execFile } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { readdir, readFile, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+
+const run = promisify(execFile);
+
+export function requireDisplay(engine) {
+  if (!process.env.DISPLAY) {
+    throw new Error(`${engine} needs an X display: run the browser tests with scripts/test-web`);
+  }
+}
+
+// The PNG on the X clipboard, waiting up to 15 s for one; empty when none came.
+export async function clipboardPng() {
+  for (let attempt = 0; attempt < 150; ++attempt) {
+    try {
+      const { stdout: targets } = await run('xclip', ['-selection', 'clipboard', '-t', 'TARGETS', '-o']);
+      if (targets.split('\n').includes('image/png')) {
+        const { stdout } = await run('xclip', ['-selection', 'clipboard', '-t', 'image/png', '-o'],
+          { encoding: 'buffer', maxBuffer: 64 << 20 });
+        return stdout;
+      }
+    } catch {
+      // No owner of the clipboard yet.
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return Buffer.alloc(0);
+}
+
+// Takes the X clipboard with empty text, so that what is read next was put there after.
+export async function clearClipboard() {
+  const child = execFile('xclip', ['-selection', 'clipboard', '-i', '-loops', '1']);
+  child.stdin.end('');
+  child.unref();
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+
+// A folder the browser saves its downloads into, and the files it finished there.
+export class DownloadFolder {
+  constructor() {
+    this.path = mkdtempSync(join(tmpdir(), 'velmorat-downloads-'));
+    this.seen = new Set();
+  }
+
+  // Names of finished files (not the browser's partial ones).
+  async finished() {
+    const names = await readdir(this.path).catch(() => []);
+    return names.filter((name) => !/\.part$|\.download$|^\.|\.wkdownload$/.test(name));
+  }
+
+  // The file that `step` makes the browser download: { name, bytes }, once its size stops growing.
+  async download(step) {
+    const before = new Set(await this.finished());
+    await step();
+    const deadline = Date.now() + 15000;
+    for (;;) {
+      const name = (await this.finished()).find((candidate) => !before.has(candidate));
+      if (name) {
+        const file = join(this.path, name);
+        let size = -1;
+        for (;;) {
+          const now = (await stat(file)).size;
+          if (now === size) break;
+          size = now;
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        const bytes = await readFile(file);
+        await rm(file, { force: true });
+        this.seen.add(name);
+        return { name, bytes };
+      }
+      if (Date.now() > deadline) throw new Error('the browser downloaded no file');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  async names() {
+    return [...this.seen, ...(await this.finished())];
+  }
+
+  async remove() {
+    await rm(this.path, { recursive: true, force: true });
+  }
+}
