@@ -290,6 +290,10 @@ mergeInto(LibraryManager.library, {
         return;  // an input method composing a character owns its keys
       }
       let key = E.keyNumber(event.key);
+      if (key === 0 && event.key === 'Unidentified') {
+        // WebKitGTK names Shift+Tab's key so (X's ISO_Left_Tab): the key's place tells it.
+        key = E.keyNumber(event.code === 'Space' ? ' ' : event.code);
+      }
       let character = 0;
       if (key === 0) {
         const characters = Array.from(event.key);

@@ -90,8 +90,9 @@ class FirefoxPage extends BrowserPage {
   }
 
   // The ids of the elements Firefox's accessibility tree knows by this role and name.
+  // Firefox names the role img by its newer name, image.
   async idsByRole(role, name) {
-    const handles = await this.page.$$(`aria/${name}[role="${role}"]`);
+    const handles = await this.page.$$(`aria/${name}[role="${role === 'img' ? 'image' : role}"]`);
     return Promise.all(handles.map((handle) =>
       handle.evaluate((element) => element.closest('[id]')?.id ?? '')));
   }

@@ -2,13 +2,14 @@
 // Debian's WebKitWebDriver and selenium-webdriver, on the test run's X display. WebKitGTK takes
 // the browser's language from the C library's locale, so there is one WebKitWebDriver per
 // language, started with that locale; its home folder is where MiniBrowser saves downloads. Each
-// page is a window of its own in one session per language.
+// page in turn is the one window of its language's session.
 //
 // What WebKitWebDriver cannot do, and the tests do instead: it sends no touch input (a finger's
 // pointer events are made by a script in the page, page.mjs) and, as every classic WebDriver, has
-// no menu key; pointer input lands on whole CSS pixels.
-import { spawn } from 'node:child_process';
+// no menu key; pointer input lands on whole CSS pixels; right clicks go through the X display.
+import { execFile, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
+import { promisify } from 'node:util';
 
 import { Builder } from 'selenium-webdriver';
 import input from 'selenium-webdriver/lib/input.js';
@@ -36,6 +37,8 @@ function freePort() {
   });
 }
 
+const run = promisify(execFile);
+
 const BUTTONS = { left: input.Button.LEFT, middle: input.Button.MIDDLE, right: input.Button.RIGHT };
 
 class WebKitPage extends BrowserPage {
@@ -50,6 +53,7 @@ class WebKitPage extends BrowserPage {
       await build(driver.actions({ async: true })).perform();
     };
     let last = { x: 0, y: 0 };
+    const wheelSum = { x: 0, y: 0 };
     const moveTo = (actions, x, y) => {
       last = { x: Math.floor(x), y: Math.floor(y) };
       return actions.move({ x: last.x, y: last.y, origin: input.Origin.VIEWPORT, duration: 0 });
@@ -63,9 +67,23 @@ class WebKitPage extends BrowserPage {
       },
       down: ({ button = 'left' } = {}) => act((actions) => actions.press(BUTTONS[button])),
       up: ({ button = 'left' } = {}) => act((actions) => actions.release(BUTTONS[button])),
-      click: (x, y, { button = 'left' } = {}) =>
-        act((actions) => moveTo(actions, x, y).press(BUTTONS[button]).release(BUTTONS[button])),
-      wheel: (deltaX, deltaY) => act((actions) => actions.scroll(last.x, last.y, deltaX, deltaY)),
+      // WebKitWebDriver lets go of a right click's button as if it were the left one, and WebKit
+      // then holds the right button down for good: a right click is real input on the X display.
+      click: async (x, y, { button = 'left' } = {}) => {
+        if (button === 'right') {
+          await this.front();
+          const origin = await this._evaluate('() => ({ x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight })', null);
+          await run('xdotool', ['mousemove', String(origin.x + Math.floor(x)), String(origin.y + Math.floor(y)), 'click', '3']);
+          return;
+        }
+        await act((actions) => moveTo(actions, x, y).press(BUTTONS[button]).release(BUTTONS[button]));
+      },
+      // WebKitWebDriver hands the page each scroll's delta less the one before: the sums are sent.
+      wheel: (deltaX, deltaY) => {
+        wheelSum.x += deltaX;
+        wheelSum.y += deltaY;
+        return act((actions) => actions.scroll(last.x, last.y, wheelSum.x, wheelSum.y));
+      },
     };
     const keyOf = (name) => {
       const key = webDriverKey(name);
@@ -115,11 +133,12 @@ class WebKitPage extends BrowserPage {
     await this.session.driver.navigate().refresh();
   }
 
+  // The session's window stays, emptied, for the next page: a window of its own for each page
+  // would not get the keyboard until the window system gives it the focus.
   async _close() {
     await this.front();
-    await this.session.driver.close();
-    await this.session.driver.switchTo().window(this.session.keeper);
-    this.session.current = this.session.keeper;
+    await this.session.driver.get('about:blank');
+    this.session.inUse = false;
   }
 
   // The window's outer size is set so that the page gets the size asked for.
@@ -127,10 +146,18 @@ class WebKitPage extends BrowserPage {
     this.viewport = viewport;
     await this.front();
     const window = this.session.driver.manage().window();
+    const innerSize = () => this._evaluate('() => ({ width: innerWidth, height: innerHeight })', null);
     let outer = viewport;
-    for (let attempt = 0; attempt < 3; ++attempt) {
+    for (let attempt = 0; attempt < 4; ++attempt) {
+      const before = await innerSize();
       await window.setRect({ x: 0, y: 0, ...outer });
-      const inner = await this._evaluate('() => ({ width: innerWidth, height: innerHeight })', null);
+      // The page learns its new size a little later.
+      let inner = before;
+      for (let wait = 0; wait < 25; ++wait) {
+        inner = await innerSize();
+        if (inner.width !== before.width || inner.height !== before.height) break;
+        await this.waitForTimeout(20);
+      }
       if (inner.width === viewport.width && inner.height === viewport.height) return;
       outer = { width: outer.width + viewport.width - inner.width, height: outer.height + viewport.height - inner.height };
     }
@@ -170,7 +197,9 @@ class WebKitPage extends BrowserPage {
         (element.labels && Array.from(element.labels).some((label) => label.textContent.trim() === name)));`, name);
     const ids = [];
     for (const element of candidates) {
-      if (await element.getAriaRole() === role && await element.getAccessibleName() === name) {
+      const computed = await element.getAriaRole();
+      // WebKit names the role img by its newer name, image.
+      if ((computed === role || (role === 'img' && computed === 'image')) && await element.getAccessibleName() === name) {
         ids.push(await driver.executeScript('return arguments[0].closest("[id]")?.id ?? ""', element));
       }
     }
@@ -209,8 +238,12 @@ class WebKitSession {
     }
     await driver.manage().setTimeouts({ script: 120000, pageLoad: 60000 });
     const session = new WebKitSession(driver, driverProcess, downloads);
-    session.keeper = await driver.getWindowHandle();
-    session.current = session.keeper;
+    // A first key makes the window the window system's focus before any page is in it; else
+    // the first key a page gets brings the focus in and WebKit moves it to its first control.
+    await driver.actions().keyDown(input.Key.SHIFT).keyUp(input.Key.SHIFT).perform();
+    session.window = await driver.getWindowHandle();
+    session.current = session.window;
+    session.inUse = false;
     return session;
   }
 
@@ -220,10 +253,11 @@ class WebKitSession {
     this.downloads = downloads;
   }
 
-  async newWindow() {
-    await this.driver.switchTo().newWindow('window');
-    this.current = await this.driver.getWindowHandle();
-    return this.current;
+  // The session's one window, once the page before has closed.
+  async takeWindow() {
+    if (this.inUse) throw new Error('WebKitGTK pages are one at a time: close the page before');
+    this.inUse = true;
+    return this.window;
   }
 
   async stop() {
@@ -252,7 +286,7 @@ export class WebKit {
 
   async newPage(options) {
     const session = await this.session(options.locale ?? 'de-DE', options.javaScript !== false);
-    const handle = await session.newWindow();
+    const handle = await session.takeWindow();
     const page = new WebKitPage(session, handle, options);
     page.downloadsBefore = new Set(await session.downloads.finished());
     await page.setViewportSize(options.viewport);
