@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 import { decodePng } from './png.mjs';
 import { EVENT, openProbe } from './probe.mjs';
-import { canvasPixels, pixelAt, pointOf, useBrowser } from './support.mjs';
+import { canvasPixels, pixelAt, pointOf, standIn, useBrowser } from './support.mjs';
 
 const SCALE_1 = { width: 1017, height: 713 };
 const SCREENS = [
@@ -319,7 +319,7 @@ describe('the bridge\'s pointer events', () => {
 describe('the bridge\'s touch events', () => {
   const browser = useBrowser();
 
-  it('takes a tap as a click', async (t) => {
+  it(`takes a tap as a click${standIn('touch')}`, async (t) => {
     const probe = await openProbe(t, browser, { touch: true });
     const { page } = probe;
     for (const [id, x, y] of [['Button7', 50, 28], ['CheckBox1', 60, 8]]) {
@@ -372,7 +372,7 @@ describe('the bridge\'s slider', () => {
   // 156 of the 207 pixels it can travel, position round(156 · 20 / 207) = 15.
   const drags = [
     ...SCREENS.map((screen) => ({ name: `the mouse on ${screen.name}`, viewport: screen.viewport, touch: false })),
-    { name: 'touch on 1366×768', viewport: SCREENS[0].viewport, touch: true },
+    { name: `touch on 1366×768${standIn('touch')}`, viewport: SCREENS[0].viewport, touch: true },
   ];
   for (const { name, viewport, touch } of drags) {
     it(`sends the position under the dragged thumb, and no click, with ${name}`, async (t) => {
@@ -383,7 +383,6 @@ describe('the bridge\'s slider', () => {
       const steps = 8;
       const mark = await probe.mark();
       if (touch) {
-        // WebKitWebDriver sends no touch: there the finger's pointer events come from a script.
         await page.touch.down(start.x, start.y);
         for (let step = 1; step <= steps; step++) {
           await page.touch.move(start.x + (end.x - start.x) * step / steps, start.y);
@@ -550,8 +549,7 @@ describe('the bridge\'s clipboard and services', () => {
     assert.equal(await page.exists('.velmorat-notice:not([hidden])'), false, 'no notice');
   });
 
-  it('tells the program when the clipboard is refused, which shows a German notice for a few seconds', async (t) => {
-    // Chromium refuses without the permission; in the other engines the page's clipboard refuses.
+  it(`tells the program when the clipboard is refused, which shows a German notice for a few seconds${standIn('clipboardRefused')}`, async (t) => {
     const probe = await openProbe(t, browser, { clipboard: 'refused' });
     const { page } = probe;
     await page.click('#SpeedButton1');

@@ -2,47 +2,42 @@
 // a module that does not load or does not start.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { SITE_URL, openPage, useChromium, waitForState } from './support.mjs';
+import { ENGINE, openPage, useBrowser, waitForState } from './support.mjs';
 
 async function assertNoProgramAndSays(page, text) {
-  assert.equal(await page.$('#velmorat-window'), null, 'the program\'s window is gone');
+  assert.equal(await page.exists('#velmorat-window'), false, 'the program\'s window is gone');
   assert.match(await page.textContent('#velmorat-status'), text);
   assert.equal(await page.isVisible('#velmorat-status'), true);
 }
 
 describe('a browser without WebAssembly', () => {
-  // Without its JIT, as in locked-down browsers, V8 offers no WebAssembly.
-  const jitless = useChromium(['--js-flags=--jitless']);
-  const chromium = useChromium();
+  const browser = useBrowser();
+  // The engine's own switch: Chromium without its JIT (as in locked-down browsers), Firefox's
+  // preference. WebKitGTK has none that reaches its pages: there WebAssembly is removed instead.
   const browsers = [
-    { name: 'with its JIT switched off', browser: () => jitless.browser },
-    {
-      name: 'whose WebAssembly a script removed',
-      browser: () => chromium.browser,
-      initScript: () => { delete globalThis.WebAssembly; },
-    },
+    ENGINE === 'webkit'
+      ? { name: 'switched off in the engine (WebKitGTK has no switch: removed by a script)', scripts: [() => { delete globalThis.WebAssembly; }] }
+      : { name: 'switched off in the engine', webAssembly: false },
+    { name: 'whose WebAssembly a script removed', scripts: [() => { delete globalThis.WebAssembly; }] },
   ];
-  for (const { name, browser, initScript } of browsers) {
+  for (const { name, webAssembly, scripts } of browsers) {
     it(`gets a German notice and no module, ${name}`, async (t) => {
-      const { page } = await openPage(t, browser(), { initScript });
-      const modules = [];
-      page.on('request', (request) => {
-        if (/velmorat\.(js|wasm)$/.test(request.url())) modules.push(request.url());
-      });
-      await page.goto(SITE_URL);
+      const { page, site } = await openPage(t, browser, { webAssembly, scripts });
+      await page.goto(site.url);
       await waitForState(page, 'no-webassembly');
       await assertNoProgramAndSays(page, /Dieser Browser kann kein WebAssembly ausführen\./);
+      const modules = site.requests.filter((path) => /velmorat\.(js|wasm)$/.test(path));
       assert.deepEqual(modules, [], 'the module is not loaded');
     });
   }
 });
 
 describe('a browser without JavaScript', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('gets the German notice that Velmorat needs JavaScript, and nothing else', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { javaScriptEnabled: false });
-    await page.goto(SITE_URL);
+    const { page, site } = await openPage(t, browser, { javaScript: false });
+    await page.goto(site.url);
     assert.match(await page.textContent('#velmorat-noscript'), /Velmorat braucht JavaScript\./);
     assert.equal(await page.isVisible('#velmorat-noscript'), true);
     for (const hidden of ['#velmorat-status', '#velmorat-window', '#velmorat-ended']) {
@@ -52,15 +47,12 @@ describe('a browser without JavaScript', () => {
 });
 
 describe('a module that does not start', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
   const modules = [
     {
       name: 'velmorat.js missing on the server',
       answer: { status: 404, body: '' },
-      expected: [
-        /HTTP 404: .*velmorat\.js/, /request failed: .*velmorat\.js/,
-        /Failed to load resource: .* 404/, /velmorat\.js could not be loaded/,
-      ],
+      expected: [/HTTP 404: .*velmorat\.js/, /velmorat\.js could not be loaded/],
     },
     {
       name: 'velmorat.js without createVelmorat',
@@ -79,18 +71,14 @@ describe('a module that does not start', () => {
   ];
   for (const { name, answer, expected } of modules) {
     it(`leaves a German notice, ${name}`, async (t) => {
-      const { page } = await openPage(t, chromium.browser,
-        { serviceWorkers: 'block', allowedProblems: expected });
-      await page.route('**/velmorat.js', (route) => route.fulfill(answer));
-      const consoleErrors = [];
-      page.on('console', (message) => {
-        if (message.type() === 'error') consoleErrors.push(message.text());
-      });
-      await page.goto(SITE_URL);
+      const { page, site } = await openPage(t, browser, { serviceWorkers: 'block', allowedProblems: expected });
+      site.answer(/\/velmorat\.js$/, answer);
+      await page.goto(site.url);
       await waitForState(page, 'failed');
       assert.match(await page.textContent('#velmorat-status'),
         /^Velmorat konnte nicht gestartet werden\./);
       assert.equal(await page.isVisible('#velmorat-status'), true);
+      const consoleErrors = (await page.consoleLines()).filter((line) => line.type === 'error').map((line) => line.text);
       assert.ok(consoleErrors.some((text) => expected.at(-1).test(text)),
         `the reason is in the console: ${JSON.stringify(consoleErrors)}`);
     });

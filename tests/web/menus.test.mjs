@@ -4,13 +4,12 @@
 // desktop writes; failed downloads said in German. The probe (tests/web/bridge_probe.cpp) shows
 // what the program never offers: disabled entries, and a menu pushed back from the window's edge.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
 import { describe, test } from 'node:test';
 
 import { decodePng } from './png.mjs';
 import { EVENT, openProbe } from './probe.mjs';
-import { clearClipboard, clipboardPng, desktopFile, firstDifference, focusedControl } from './program.mjs';
-import { canvasPixels, openPage, openProgram, pointOf, useChromium } from './support.mjs';
+import { desktopFile, firstDifference, focusedControl } from './program.mjs';
+import { canvasPixels, openPage, openProgram, pointOf, standIn, useBrowser } from './support.mjs';
 
 const PLOT_ENTRIES = ['Bild kopieren', 'Bild speichern …', 'Werte speichern …'];
 const ORBITAL_ENTRIES = ['Bild kopieren', 'Bild speichern …'];
@@ -29,6 +28,20 @@ const PICTURES = [
   },
   { surface: 'PaintBox1', show: ['Button7', 'Button5', 'Button3'], entries: ORBITAL_ENTRIES, focus: 'Button17', name: 'Orbital' },
 ];
+
+// Presses the keys. WebDriver's key table has no menu key: where the driver cannot press it
+// (Firefox, WebKitGTK) a script gives the focused control the key event a browser makes of it.
+async function pressMenuKey(page, keys) {
+  if (keys !== 'ContextMenu' || page.can.menuKey) {
+    await page.keyboard.press(keys);
+    return;
+  }
+  await page.evaluate(() => {
+    const init = { key: 'ContextMenu', code: 'ContextMenu', keyCode: 93, bubbles: true, cancelable: true };
+    document.activeElement.dispatchEvent(new KeyboardEvent('keydown', init));
+    document.activeElement.dispatchEvent(new KeyboardEvent('keyup', init));
+  });
+}
 
 async function showPicture(page, picture) {
   for (const id of picture.show) await page.click(`#${id}`);
@@ -59,21 +72,15 @@ async function rightClick(page, surface, x = 200, y = 100) {
   return at;
 }
 
-// The file a step of the test makes the browser download: { name, bytes }.
-async function downloadOf(page, step) {
-  const [download] = await Promise.all([page.waitForEvent('download'), step()]);
-  return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
-}
-
 function chooseEntry(page, caption) {
-  return page.getByRole('menuitem', { name: caption, exact: true }).click();
+  return page.click('[role="menuitem"]', { hasText: caption });
 }
 
 describe('the pictures\' menus', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   test('a right click opens the picture\'s menu at the pointer with the program\'s entries; Esc closes it', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     for (const picture of PICTURES) {
       await openProgram(page);
       await showPicture(page, picture);
@@ -91,15 +98,15 @@ describe('the pictures\' menus', () => {
     }
   });
 
-  test('the menu key and Shift+F10 open the menu of the panel whose control has the focus, which it gets back', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+  test(`the menu key and Shift+F10 open the menu of the panel whose control has the focus, which it gets back${standIn('menuKey')}`, async (t) => {
+    const { page } = await openPage(t, browser);
     for (const picture of PICTURES) {
       await openProgram(page);
       await showPicture(page, picture);
       const corner = await pointOf(page, picture.surface, 10, 10);
       for (const key of ['Shift+F10', 'ContextMenu']) {
         await page.focus(`#${picture.focus}`);
-        await page.keyboard.press(key);
+        await pressMenuKey(page, key);
         const menu = await shownMenu(page);
         assert.ok(menu, `${picture.name}, ${key}: a menu shows`);
         assert.deepEqual(menu.entries.map((entry) => entry.name), picture.entries);
@@ -115,7 +122,7 @@ describe('the pictures\' menus', () => {
   });
 
   test('closes on a click elsewhere and stays inside the browser\'s window at its bottom edge', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     await showPicture(page, PICTURES[3]);
     await rightClick(page, 'PaintBox1', 320, 320);
@@ -135,22 +142,20 @@ describe('the pictures\' menus', () => {
   });
 
   test('"Bild kopieren" puts the same PNG on the clipboard as the panel\'s "clipboard" button', async (t) => {
-    const { page } = await openPage(t, chromium.browser,
-      { locale: 'de-DE', permissions: ['clipboard-read', 'clipboard-write'] });
-    await page.bringToFront();  // the clipboard answers only a page that has the focus
+    const { page } = await openPage(t, browser);
     for (const picture of [PICTURES[0], PICTURES[1], PICTURES[3]]) {
       await openProgram(page);
       await showPicture(page, picture);
       const button = { PaintBox2: 'Button14', PaintBox3: 'Button16', PaintBox1: 'Button17' }[picture.surface];
-      await clearClipboard(page);
+      await page.clearClipboard();
       await page.click(`#${button}`);
-      const fromButton = await clipboardPng(page);
+      const fromButton = await page.clipboardPng();
       assert.notEqual(fromButton.length, 0, `${picture.name}: the button put a PNG on the clipboard`);
-      await clearClipboard(page);
+      await page.clearClipboard();
       await rightClick(page, picture.surface);
       await chooseEntry(page, 'Bild kopieren');
       assert.equal(await shownMenu(page), null, 'the menu closed');
-      const fromMenu = await clipboardPng(page);
+      const fromMenu = await page.clipboardPng();
       assert.notEqual(fromMenu.length, 0, `${picture.name}: the menu put a PNG on the clipboard`);
       assert.deepEqual(fromMenu, fromButton, `${picture.name}: the same PNG`);
       decodePng(fromMenu);  // a PNG that reads
@@ -158,13 +163,13 @@ describe('the pictures\' menus', () => {
   });
 
   test('"Bild speichern …" downloads the picture shown as a PNG under the program\'s name', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     for (const picture of PICTURES) {
       await openProgram(page);
       await showPicture(page, picture);
       await rightClick(page, picture.surface);
       // By the keyboard: Down to the second entry, Enter.
-      const file = await downloadOf(page, async () => {
+      const file = await page.download(async () => {
         await page.keyboard.press('ArrowDown');
         await page.keyboard.press('Enter');
       });
@@ -177,7 +182,7 @@ describe('the pictures\' menus', () => {
   });
 
   test('"Werte speichern …" downloads the bytes the desktop writes for the same state', async (t) => {
-    const { page } = await openPage(t, chromium.browser, { locale: 'de-DE' });
+    const { page } = await openPage(t, browser);
     await openProgram(page);
     // The session of desktop_pictures: one step of the first slider, l = 2, the radial distribution.
     await page.click('#Button7');
@@ -191,7 +196,7 @@ describe('the pictures\' menus', () => {
     for (const step of steps) {
       if (step.show) await page.click(`#${step.show}`);
       await rightClick(page, step.surface);
-      const file = await downloadOf(page, () => chooseEntry(page, 'Werte speichern …'));
+      const file = await page.download(() => chooseEntry(page, 'Werte speichern …'));
       assert.equal(file.name, step.name);
       const expected = await desktopFile(step.desktop);
       assert.ok(file.bytes.equals(expected),
@@ -222,27 +227,24 @@ describe('the pictures\' menus', () => {
     ];
     for (const failure of failures) {
       await t.test(failure.name, async (t) => {
-        const { page } = await openPage(t, chromium.browser, { locale: 'de-DE', initScript: failure.breakBrowser });
-        const downloads = [];
-        page.on('download', (download) => downloads.push(download.suggestedFilename()));
+        const { page } = await openPage(t, browser, { scripts: [failure.breakBrowser] });
         await openProgram(page);
         await page.click('#Button7');
         await rightClick(page, 'PaintBox2');
         await chooseEntry(page, failure.entry);
-        const notice = page.locator('.velmorat-notice');
-        await notice.waitFor({ state: 'visible' });
-        assert.equal(await notice.textContent(), failure.message);
-        assert.deepEqual(downloads, []);
+        await page.waitForSelector('.velmorat-notice');
+        assert.equal(await page.textContent('.velmorat-notice'), failure.message);
+        assert.deepEqual(await page.downloadedNames(), []);
       });
     }
   });
 });
 
 describe('a menu of the DOM bridge', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   test('greys its disabled entries, skips them with the keys, never chooses them and stays in the window', async (t) => {
-    const probe = await openProbe(t, chromium.browser, { viewport: { width: 1017, height: 713 } });
+    const probe = await openProbe(t, browser, { viewport: { width: 1017, height: 713 } });
     const { page } = probe;
     // Near the window's right edge, which is the browser's: the menu moves left to end there.
     const at = await rightClick(page, 'ScrollBox1', 240, 20);
@@ -253,8 +255,8 @@ describe('a menu of the DOM bridge', () => {
     ]);
     assert.ok(Math.abs(menu.right - 1017) < 1, `the menu ends at ${menu.right}`);
     assert.ok(Math.abs(menu.top - (at.y - at.scale / 2)) < 1, 'at the pointer\'s height');
-    const disabledColour = await page.getByRole('menuitem', { name: 'Bild kopieren' })
-      .evaluate((item) => getComputedStyle(item).color);
+    const disabledColour = await page.$$eval('[role="menuitem"]', (items) =>
+      getComputedStyle(items.find((item) => item.textContent === 'Bild kopieren')).color);
     assert.equal(disabledColour, 'rgb(160, 160, 160)', 'a disabled entry is grey');
 
     // The first enabled entry has the focus; the keys pass over the disabled ones, round the ends.
@@ -267,13 +269,13 @@ describe('a menu of the DOM bridge', () => {
       assert.equal((await shownMenu(page)).focused, focused, `after ${key}`);
     }
 
-    const mark = probe.mark();
-    await page.getByRole('menuitem', { name: 'Werte speichern …' }).click({ force: true });
+    const mark = await probe.mark();
+    await page.click('[role="menuitem"]', { hasText: 'Werte speichern …', force: true });
     assert.ok(await shownMenu(page), 'a click on a disabled entry leaves the menu open');
     await page.keyboard.press('Space');
     assert.equal(await shownMenu(page), null, 'Space chose the entry with the focus');
     await probe.waitFor(/^event host 12 /, mark);
-    assert.deepEqual(probe.events('host', EVENT.MENU_CHOICE, mark),
+    assert.deepEqual(await probe.events('host', EVENT.MENU_CHOICE, mark),
       [{ name: 'host', type: EVENT.MENU_CHOICE, a: 1, b: 3, c: 0 }], 'only "Schließen" was chosen');
 
     // A click elsewhere closes it without a choice.
@@ -281,9 +283,9 @@ describe('a menu of the DOM bridge', () => {
     menu = await shownMenu(page);
     assert.ok(menu);
     const outside = await pointOf(page, 'PaintBox2', 100, 100);
-    const before = probe.mark();
+    const before = await probe.mark();
     await page.mouse.click(outside.x, outside.y);
     assert.equal(await shownMenu(page), null);
-    assert.deepEqual(probe.events('host', EVENT.MENU_CHOICE, before), []);
+    assert.deepEqual(await probe.events('host', EVENT.MENU_CHOICE, before), []);
   });
 });

@@ -5,9 +5,9 @@ import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promis
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
+import { serveSite } from './browsers/site.mjs';
 import {
-  canvasPixels, openPage, openProgram, serveFolder, useChromium, waitForServiceWorker,
-  waitForState,
+  canvasPixels, openPage, openProgram, openSiblingPage, useBrowser, waitForServiceWorker, waitForState,
 } from './support.mjs';
 
 const BUILT_SITE = new URL('../../build-web/site/', import.meta.url).pathname;
@@ -49,17 +49,18 @@ async function siteVersion(site) {
 }
 
 describe('the site without a network', () => {
-  const chromium = useChromium();
+  const browser = useBrowser();
 
   it('opens, ends and restarts offline after one visit', async (t) => {
-    const { context, page } = await openPage(t, chromium.browser);
+    const { page, site } = await openPage(t, browser);
     await openProgram(page);
     await waitForServiceWorker(page);
 
-    await context.setOffline(true);
-    const answer = await page.reload();
-    assert.equal(answer.fromServiceWorker(), true, 'the page came from the service worker');
+    // The server is gone: whatever the page gets now comes from the service worker.
+    await site.goOffline();
+    await page.reload();
     await waitForState(page, 'running');
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker answers the page');
     const faces = await page.evaluate(() => [...document.fonts].map((face) => face.status));
     assert.deepEqual(new Set(faces), new Set(['loaded']), 'the fonts came from the cache too');
     assert.equal((await canvasPixels(page, '#PaintBox2')).width, 840);
@@ -75,7 +76,7 @@ describe('the site without a network', () => {
   it('takes a new version of the site whole or not at all', async (t) => {
     const site = await mkdtemp(join(tmpdir(), 'velmorat-site-'));
     await cp(BUILT_SITE, site, { recursive: true });
-    const server = await serveFolder(site);
+    const server = await serveSite(site);
     t.after(async () => {
       await server.close();
       await rm(site, { recursive: true, force: true });
@@ -83,14 +84,8 @@ describe('the site without a network', () => {
     const prefix = `velmorat:${server.url}:`;
     const first = await siteVersion(site);
 
-    // The refused install's requests fail: expected while it runs, and only then.
-    let installRefused = false;
-    const refusedInstall = {
-      test: (text) => installRefused &&
-        /^(HTTP 404: .*\/image7\.png|request failed: .* \(net::ERR_ABORTED\))$/.test(text),
-    };
-    const { context, page } = await openPage(t, chromium.browser,
-      { allowedProblems: [refusedInstall] });
+    // The refused install's request fails: expected, and only for that picture.
+    const { page } = await openPage(t, browser, { site: server, allowedProblems: [/^HTTP 404: .*\/image7\.png$/] });
     await openProgram(page, server.url);
     await waitForServiceWorker(page);
     const firstModule = (await cachedState(page)).module;
@@ -102,14 +97,12 @@ describe('the site without a network', () => {
     await writeFile(join(site, 'sw.js'), worker.replace(first, 'second'));
     const picture = await readFile(join(site, 'data/pictures/image7.png'));
     await rm(join(site, 'data/pictures/image7.png'));
-    installRefused = true;
     assert.equal(await updateServiceWorker(page), 'redundant', 'the incomplete version is refused');
-    await context.setOffline(true);
+    await server.goOffline();
     await page.reload();
     await waitForState(page, 'running');
     assert.equal((await cachedState(page)).module, firstModule, 'still the first version, offline');
-    await context.setOffline(false);
-    installRefused = false;
+    await server.goOnline();
 
     // The upload completed: the second version is cached and waits while the first one's page is open.
     await writeFile(join(site, 'data/pictures/image7.png'), picture);
@@ -126,13 +119,13 @@ describe('the site without a network', () => {
       for (const name of names) await caches.open(name);
     }, [prefix + 'older', otherCopy]);
     await page.close();
-    const next = await context.newPage();
+    const next = await openSiblingPage(t, page);
     await openProgram(next, server.url);
     await next.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return !registration.waiting && registration.active?.state === 'activated';
     });
-    await context.setOffline(true);
+    await server.goOffline();
     await next.reload();
     await waitForState(next, 'running');
     const { caches, module } = await cachedState(next);

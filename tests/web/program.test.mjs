@@ -6,7 +6,7 @@ import { describe, test } from 'node:test';
 
 import { decodePng } from './png.mjs';
 import { desktopPicture, expectCanvas, firstDifference, focusedControl } from './program.mjs';
-import { openPage, openProgram, useBrowser, waitForAnswers, waitForState } from './support.mjs';
+import { openPage, openProgram, standIn, useBrowser, waitForAnswers, waitForState } from './support.mjs';
 
 // The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
 // rounds (tests/app/keyboard_test.cpp).
@@ -113,8 +113,7 @@ describe('the program', () => {
     }
   });
 
-  test('answers touch: a tap clicks and the slider\'s thumb follows a finger', async (t) => {
-    // WebKitWebDriver sends no touch: there the finger's pointer events come from a script.
+  test(`answers touch: a tap clicks and the slider's thumb follows a finger${standIn('touch')}`, async (t) => {
     const { page } = await openPage(t, browser, { touch: true });
     await openProgram(page);
     await page.tap('#Button7');  // "Zum Programm"
@@ -175,8 +174,7 @@ describe('the program', () => {
     assert.equal(firstDifference({ width, height, data: rgba }, expected), null);
   });
 
-  test('says in German when the browser refuses the clipboard, and changes nothing else', async (t) => {
-    // Chromium refuses without the permission; in the other engines the page's clipboard refuses.
+  test(`says in German when the browser refuses the clipboard, and changes nothing else${standIn('clipboardRefused')}`, async (t) => {
     const { page } = await openPage(t, browser, { clipboard: 'refused' });
     await openProgram(page);
     await page.click('#Button7');

@@ -1,6 +1,25 @@
 // Shared pieces of the browser tests: the run's engine and its pages (browsers/), the program's
 // start, points of elements on the scaled page and canvas pixels read back.
-export { ENGINE, openPage, useBrowser } from './browsers/index.mjs';
+import { ENGINE } from './browsers/index.mjs';
+
+export { ENGINE, openPage, openSiblingPage, useBrowser } from './browsers/index.mjs';
+
+// What a test of this run's engine checks instead where the engine's driver cannot do the real
+// thing, for the test's name: '' where it can.
+const STAND_INS = {
+  touch: { webkit: ' (a finger\'s pointer events made by a script: WebKitWebDriver sends no touch)' },
+  menuKey: {
+    firefox: ' (the menu key\'s event made by a script: WebDriver has no menu key)',
+    webkit: ' (the menu key\'s event made by a script: WebDriver has no menu key)',
+  },
+  clipboardRefused: {
+    firefox: ' (refused by the page\'s clipboard: Firefox asks no permission of a click)',
+    webkit: ' (refused by the page\'s clipboard: WebKit asks no permission of a click)',
+  },
+};
+export function standIn(what) {
+  return STAND_INS[what][ENGINE] ?? '';
+}
 
 // The host element's size: the desktop window's client area.
 export const HOST_WIDTH = 1017;

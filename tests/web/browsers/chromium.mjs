@@ -22,6 +22,7 @@ function playwrightKeys(keys) {
 class ChromiumPage extends BrowserPage {
   constructor(context, page, options) {
     super('chromium', options);
+    this.options = options;
     this.context = context;
     this.page = page;
     this.can = { touch: true, menuKey: true, fractionalPoints: true, cdp: true };
@@ -65,6 +66,15 @@ class ChromiumPage extends BrowserPage {
   }
 
   async _close() {
+    await this.page.close();
+  }
+
+  // Another page in this page's browser context: its storage, service workers and caches.
+  async sibling() {
+    return new ChromiumPage(this.context, await this.context.newPage(), this.options);
+  }
+
+  async dispose() {
     await this.context.close();
   }
 
@@ -136,10 +146,17 @@ export class Chromium {
     this.browser = browser;
   }
 
-  // options: viewport, locale, touch, clipboard ('allowed' or 'refused'), javaScript, scripts
-  // (already in the site's pages; nothing to do here).
+  // options: viewport, locale, touch, clipboard ('allowed' or 'refused'), javaScript, webAssembly.
+  // Without its JIT, as in locked-down browsers, V8 offers no WebAssembly: a second Chromium.
+  async browserFor(options) {
+    if (options.webAssembly !== false) return this.browser;
+    this.jitless ??= chromium.launch(launchOptions(['--js-flags=--jitless']));
+    return this.jitless;
+  }
+
   async newPage(options) {
-    const context = await this.browser.newContext({
+    const browser = await this.browserFor(options);
+    const context = await browser.newContext({
       viewport: options.viewport,
       locale: options.locale,
       hasTouch: options.touch,
@@ -149,8 +166,9 @@ export class Chromium {
     return new ChromiumPage(context, await context.newPage(), options);
   }
 
-  close() {
-    return this.browser.close();
+  async close() {
+    await this.browser.close();
+    if (this.jitless) await (await this.jitless).close();
   }
 }
 

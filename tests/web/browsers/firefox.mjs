@@ -1,6 +1,6 @@
 // Debian's Firefox ESR (Gecko) through puppeteer-core over WebDriver BiDi, in a window on the test
 // run's X display, so that the clipboard is the system's. One Firefox per language (Firefox takes
-// it from its preferences), each page in a user context of its own; downloads go to a folder of
+// it from its preferences; scripting and WebAssembly too), each page in a user context of its own; downloads go to a folder of
 // the run's. Touch is Firefox's own touch input; WebDriver's key table has no menu key.
 import puppeteer from 'puppeteer-core';
 
@@ -22,10 +22,12 @@ async function pressKeys(keyboard, keys) {
 class FirefoxPage extends BrowserPage {
   constructor(context, page, downloads, options) {
     super('firefox', options);
+    this.options = options;
     this.context = context;
     this.page = page;
     this.downloadFolder = downloads;
-    this.can = { touch: true, menuKey: false, fractionalPoints: true };
+    // Firefox rounds pointer input to whole CSS pixels.
+    this.can = { touch: true, menuKey: false, fractionalPoints: false };
     const mouse = page.mouse;
     this.mouse = {
       move: (x, y, { steps = 1 } = {}) => mouse.move(x, y, { steps }),
@@ -60,6 +62,20 @@ class FirefoxPage extends BrowserPage {
   }
 
   async _close() {
+    await this.page.close();
+  }
+
+  // Another page in this page's user context: its storage, service workers and caches.
+  async sibling() {
+    const page = new FirefoxPage(this.context, await this.context.newPage(), this.downloadFolder, this.options);
+    page.hasTouch = this.hasTouch;
+    page.downloadsBefore = this.downloadsBefore;
+    page.openedAt = Date.now();
+    await page.setViewportSize(this.viewport);
+    return page;
+  }
+
+  async dispose() {
     await this.context.close();
   }
 
@@ -85,7 +101,7 @@ class FirefoxPage extends BrowserPage {
   }
 
   async downloadedNames() {
-    const names = await this.downloadFolder.names();
+    const names = await this.downloadFolder.names(this.openedAt);
     return names.filter((name) => !this.downloadsBefore.has(name));
   }
 
@@ -106,11 +122,11 @@ export class Firefox {
 
   constructor() {
     this.name = 'firefox';
-    this.instances = new Map();  // language (and scripting) → { browser, downloads }
+    this.instances = new Map();  // language, scripting, WebAssembly → { browser, downloads }
   }
 
-  async instance(locale, javaScript) {
-    const key = `${locale} ${javaScript}`;
+  async instance(locale, javaScript, webAssembly) {
+    const key = `${locale} ${javaScript} ${webAssembly}`;
     if (!this.instances.has(key)) {
       const downloads = new DownloadFolder();
       const starting = puppeteer.launch({
@@ -123,6 +139,7 @@ export class Firefox {
           'intl.accept_languages': locale,
           'intl.locale.requested': locale,
           'javascript.enabled': javaScript,
+          'javascript.options.wasm': webAssembly,
           'browser.download.dir': downloads.path,
           'browser.download.folderList': 2,
           'browser.download.useDownloadDir': true,
@@ -138,11 +155,13 @@ export class Firefox {
   }
 
   async newPage(options) {
-    const { browser, downloads } = await this.instance(options.locale ?? 'de-DE', options.javaScript !== false);
+    const { browser, downloads } = await this.instance(options.locale ?? 'de-DE', options.javaScript !== false,
+      options.webAssembly !== false);
     const context = await browser.createBrowserContext();
     const page = new FirefoxPage(context, await context.newPage(), downloads, options);
     page.hasTouch = !!options.touch;
     page.downloadsBefore = new Set(await downloads.finished());
+    page.openedAt = Date.now();
     await page.setViewportSize(options.viewport);
     return page;
   }

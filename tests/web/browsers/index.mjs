@@ -48,37 +48,61 @@ function blockServiceWorkers() {
   delete Navigator.prototype.serviceWorker;
 }
 
+// When the test ends: closes the page, fails on any problem it had that `allowedProblems` does
+// not match (the site's HTTP errors while it was open included), and closes what is left.
+function watchPage(t, page, site, { ownSite, allowedProblems = [] }) {
+  page.site = site;
+  const from = site.problems.length;
+  let until = null;
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    until ??= site.problems.length;
+  };
+  t.after(async () => {
+    try {
+      await page.close();
+      await page.dispose();
+      const problems = [...page.problems, ...site.problems.slice(from, until)]
+        .filter((problem) => !allowedProblems.some((pattern) => pattern.test(problem)));
+      assert.deepEqual(problems, [], 'the page had console errors, uncaught exceptions or HTTP errors');
+    } finally {
+      if (ownSite) await site.close();
+    }
+  });
+}
+
+// Another page in the same browser storage as `page` (its context, profile or session), on the
+// same site, watched as openPage watches its pages. In WebKitGTK `page` must be closed before.
+export async function openSiblingPage(t, page, { allowedProblems } = {}) {
+  const sibling = await page.sibling();
+  watchPage(t, sibling, page.site, { ownSite: false, allowedProblems });
+  return sibling;
+}
+
 // A page of the run's engine on a site served for this test alone (site.mjs); when the test ends
 // it fails on any problem the page had (console errors, uncaught exceptions, HTTP errors) that
 // `allowedProblems` does not match, and page and site are closed. Resolves to { page, site }.
-//   options: site ('program', 'probe' or a folder), viewport ({ width, height }, 1366×768 unless
+//   options: site ('program', 'probe' or a folder; or a site served already, which the test
+//   keeps and closes itself), viewport ({ width, height }, 1366×768 unless
 //   given), locale ('de-DE' unless given), touch, clipboard ('allowed' or 'refused'),
-//   javaScript (false switches it off), serviceWorkers ('allow' or 'block'), scripts (functions
+//   javaScript and webAssembly (false switches the engine's off), serviceWorkers ('allow' or 'block'), scripts (functions
 //   run before the page's own scripts in every page of the site), allowedProblems (patterns)
 export async function openPage(t, browser, options = {}) {
   const scripts = [...(options.scripts ?? [])];
   if (options.serviceWorkers === 'block') scripts.unshift(blockServiceWorkers);
   const clipboard = options.clipboard ?? 'allowed';
   if (clipboard === 'refused' && browser.name !== 'chromium') scripts.unshift(refuseClipboard);
-  const site = await serveSite(SITES[options.site ?? 'program'] ?? options.site, { scripts });
+  const served = typeof options.site === 'object';
+  const site = served ? options.site : await serveSite(SITES[options.site ?? 'program'] ?? options.site, { scripts });
   const page = await browser.engine.newPage({
     viewport: options.viewport ?? { width: 1366, height: 768 },
     locale: options.locale ?? 'de-DE',
     touch: options.touch ?? false,
     clipboard,
     javaScript: options.javaScript ?? true,
+    webAssembly: options.webAssembly ?? true,
   });
-  page.site = site;
-  t.after(async () => {
-    try {
-      await page.close();
-      const allowed = options.allowedProblems ?? [];
-      const problems = [...page.problems, ...site.problems]
-        .filter((problem) => !allowed.some((pattern) => pattern.test(problem)));
-      assert.deepEqual(problems, [], 'the page had console errors, uncaught exceptions or HTTP errors');
-    } finally {
-      await site.close();
-    }
-  });
+  watchPage(t, page, site, { ownSite: !served, allowedProblems: options.allowedProblems });
   return { page, site };
 }

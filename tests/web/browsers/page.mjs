@@ -48,6 +48,8 @@ export class BrowserPage {
   }
 
   async close() {
+    if (this.closed) return;
+    this.closed = true;
     await this.harvestProblems();
     await this._close();
   }

@@ -44,6 +44,7 @@ const BUTTONS = { left: input.Button.LEFT, middle: input.Button.MIDDLE, right: i
 class WebKitPage extends BrowserPage {
   constructor(session, handle, options) {
     super('webkit', options);
+    this.options = options;
     this.session = session;
     this.handle = handle;
     this.can = { touch: false, menuKey: false, fractionalPoints: false };
@@ -141,6 +142,17 @@ class WebKitPage extends BrowserPage {
     this.session.inUse = false;
   }
 
+  // Another page of the session, which shares all its storage: the window, once this page closed.
+  async sibling() {
+    const page = new WebKitPage(this.session, await this.session.takeWindow(), this.options);
+    page.downloadsBefore = this.downloadsBefore;
+    page.openedAt = Date.now();
+    await page.setViewportSize(this.viewport);
+    return page;
+  }
+
+  async dispose() {}
+
   // The window's outer size is set so that the page gets the size asked for.
   async setViewportSize(viewport) {
     this.viewport = viewport;
@@ -181,7 +193,7 @@ class WebKitPage extends BrowserPage {
   }
 
   async downloadedNames() {
-    const names = await this.session.downloads.names();
+    const names = await this.session.downloads.names(this.openedAt);
     return names.filter((name) => !this.downloadsBefore.has(name));
   }
 
@@ -207,13 +219,16 @@ class WebKitPage extends BrowserPage {
   }
 }
 
-// One WebKitWebDriver with its session for one language (and scripting on or off).
+// One WebKitWebDriver with its session for one language, and scripting on or off.
 class WebKitSession {
   static async start(locale, javaScript) {
     const downloads = new DownloadFolder();
     const port = await freePort();
     const driverProcess = spawn(DRIVER, [`--port=${port}`], {
-      env: { ...process.env, LANG: cLocale(locale), LC_ALL: cLocale(locale), LANGUAGE: locale.replace('-', '_'), HOME: downloads.path },
+      env: {
+        ...process.env, LANG: cLocale(locale), LC_ALL: cLocale(locale), LANGUAGE: locale.replace('-', '_'),
+        HOME: downloads.path,
+      },
       stdio: ['ignore', 'ignore', 'pipe'],
     });
     let log = '';
@@ -285,10 +300,14 @@ export class WebKit {
   }
 
   async newPage(options) {
+    if (options.webAssembly === false) {
+      throw new Error('WebKitGTK has no switch that takes WebAssembly from its pages');
+    }
     const session = await this.session(options.locale ?? 'de-DE', options.javaScript !== false);
     const handle = await session.takeWindow();
     const page = new WebKitPage(session, handle, options);
     page.downloadsBefore = new Set(await session.downloads.finished());
+    page.openedAt = Date.now();
     await page.setViewportSize(options.viewport);
     return page;
   }

@@ -45,7 +45,7 @@ export async function clearClipboard() {
 export class DownloadFolder {
   constructor() {
     this.path = mkdtempSync(join(tmpdir(), 'velmorat-downloads-'));
-    this.seen = new Set();
+    this.taken = [];  // { name, at }: files download() read and removed
   }
 
   // Names of finished files (not the browser's partial ones).
@@ -72,7 +72,7 @@ export class DownloadFolder {
         }
         const bytes = await readFile(file);
         await rm(file, { force: true });
-        this.seen.add(name);
+        this.taken.push({ name, at: Date.now() });
         return { name, bytes };
       }
       if (Date.now() > deadline) throw new Error('the browser downloaded no file');
@@ -80,8 +80,9 @@ export class DownloadFolder {
     }
   }
 
-  async names() {
-    return [...this.seen, ...(await this.finished())];
+  // Names of the files downloaded since the time `since` (Date.now()), and of every file lying there.
+  async names(since) {
+    return [...this.taken.filter(({ at }) => at >= since).map(({ name }) => name), ...(await this.finished())];
   }
 
   async remove() {
