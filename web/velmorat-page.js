@@ -47,6 +47,8 @@
 
   const HOST_WIDTH = 1017;
   const HOST_HEIGHT = 713;
+  // The smallest scale at which a finger's targets are 24 CSS pixels (the bridge's touch targets).
+  const TURN_BELOW = 0.45;
 
   // Every face the program's texts use: loaded before the program draws its first text.
   const FONT_FACES = [
@@ -79,7 +81,8 @@
   }
 
   // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
-  // centres it.
+  // centres it. Below TURN_BELOW in portrait, where the window would be larger turned, a line
+  // suggests turning the device; the program works all the same.
   function fitHost(host) {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
@@ -88,6 +91,7 @@
     const top = Math.max(0, Math.floor((height - HOST_HEIGHT * scale) / 2));
     host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
     window.velmoratScale = scale;
+    document.getElementById('velmorat-turn').hidden = !(scale < TURN_BELOW && height > width);
   }
 
   function keepHostFitted(host) {
@@ -189,6 +193,7 @@
 
   function showEnded(host) {
     host.remove();
+    document.getElementById('velmorat-turn').hidden = true;
     hideStatus();
     const ended = document.getElementById('velmorat-ended');
     ended.hidden = false;

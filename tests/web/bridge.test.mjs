@@ -333,6 +333,101 @@ describe('the bridge\'s touch events', () => {
   });
 });
 
+describe('the bridge\'s targets for a finger', () => {
+  const browser = useBrowser();
+
+  // Taps beside small controls, in pixels of the element named (outside it where negative or past
+  // its size), and the control whose click the program gets, with the box of it (left, top, right,
+  // bottom) where the click lands: the point nearest to the finger, or where the engine's own
+  // adjustment of touches puts it (Chromium's). At a phone's scale (0.55) a grown target is 24 CSS
+  // pixels, 44 of the window's; on an iPad (1.15) 21. The slider's left arrow and RadioButton1
+  // lie 18 pixels apart, so their grown targets overlap: a tap there goes to the nearer one.
+  const RADIO_ROW = [0, 0, 150, 17];
+  const SCREENS_FOR_FINGERS = [
+    {
+      name: 'a phone in landscape, 844×390', viewport: { width: 844, height: 390 },
+      taps: [
+        { at: ['RadioButton1', 8, 29], clicks: ['RadioButton1', RADIO_ROW] },
+        { at: ['CheckBox1', 40, -5], clicks: ['CheckBox1', RADIO_ROW] },
+        { at: ['RadioButton1', 8, -8], clicks: ['RadioButton1', RADIO_ROW] },
+        { at: ['ScrollBar2', 8, 19], clicks: ['ScrollBar2', [0, 0, 16, 12]] },  // the left arrow
+        { at: ['ScrollBar2', 241, 18], clicks: ['ScrollBar2', [233, 0, 249, 12]] },  // the right arrow
+        { at: ['ScrollBar2', 60, -8], clicks: ['ScrollBar2', [16, 0, 120, 12]] },  // the trough
+      ],
+    },
+    {
+      name: 'an iPad in landscape, 1180×820', viewport: { width: 1180, height: 820 },
+      taps: [
+        { at: ['RadioButton1', 8, 18], clicks: ['RadioButton1', RADIO_ROW] },
+        { at: ['ScrollBar2', 8, -3], clicks: ['ScrollBar2', [0, 0, 16, 12]] },  // the left arrow
+      ],
+    },
+  ];
+  for (const { name, viewport, taps } of SCREENS_FOR_FINGERS) {
+    it(`sends a tap beside a small control to the nearest one on ${name}, and a mouse click there nowhere${standIn('touch')}`, async (t) => {
+      const probe = await openProbe(t, browser, { viewport, touch: true });
+      const { page } = probe;
+      for (const { at: [id, x, y], clicks: [target, [left, top, right, bottom]] } of taps) {
+        const point = await pointOf(page, id, x, y);
+        let mark = await probe.mark();
+        await page.touch.tap(point.x, point.y);
+        await probe.waitFor(/^event \S+ 1 /, mark);
+        const clicks = await probe.events(undefined, EVENT.CLICK, mark);
+        assert.deepEqual(clicks.map((e) => e.name), [target], `a tap at ${id} (${x}, ${y})`);
+        const [{ a, b }] = clicks;
+        assert.ok(a >= left && a < right && b >= top && b < bottom, `a tap at ${id} (${x}, ${y}) clicked at (${a}, ${b})`);
+        mark = await probe.mark();
+        await page.mouse.click(point.x, point.y);
+        const marker = await probe.mark();
+        await page.click('#Button7');
+        await probe.waitFor(/^event Button7 1 /, marker);
+        // The panel the controls lie in hears the mouse's click, as on the desktop.
+        const reached = (await probe.events(undefined, EVENT.CLICK, mark)).map((e) => e.name);
+        assert.deepEqual(reached.filter((name) => name !== 'Panel3'), ['Button7'],
+          `a mouse click at ${id} (${x}, ${y}) reaches no control`);
+      }
+    });
+  }
+
+  it(`lets a finger drag the slider's thumb from beside it${standIn('touch')}`, async (t) => {
+    const probe = await openProbe(t, browser, { viewport: { width: 844, height: 390 }, touch: true });
+    const { page } = probe;
+    // 8 pixels right of the thumb (120 … 129), in the trough; 52 pixels on, as the mouse's drag.
+    const start = await pointOf(page, 'ScrollBar2', 138, 6);
+    const end = await pointOf(page, 'ScrollBar2', 138 + 52, 6);
+    const mark = await probe.mark();
+    await page.touch.down(start.x, start.y);
+    for (let step = 1; step <= 8; step++) await page.touch.move(start.x + (end.x - start.x) * step / 8, start.y);
+    await page.touch.up();
+    await page.waitForFunction(() => document.getElementById('ScrollBar2').getAttribute('aria-valuenow') === '15');
+    assert.deepEqual(await probe.events('ScrollBar2', EVENT.CLICK, mark), [], 'no page step');
+  });
+
+  it(`opens a drawing surface's menu by a long press, and does nothing more on a button or the slider${standIn('touch')}`, async (t) => {
+    const probe = await openProbe(t, browser, { touch: true });
+    const { page } = probe;
+    const longPress = async (id, x, y) => {
+      const at = await pointOf(page, id, x, y);
+      await page.touch.down(at.x, at.y);
+      await page.waitForTimeout(800);
+      await page.touch.up();
+      await page.waitForTimeout(100);
+    };
+    let mark = await probe.mark();
+    await longPress('PaintBox2', 200, 100);
+    await probe.waitFor(/^event PaintBox2 9 /, mark);
+    assert.deepEqual(await probe.events('PaintBox2', EVENT.CONTEXT_MENU, mark),
+      [{ name: 'PaintBox2', type: EVENT.CONTEXT_MENU, a: 200, b: 100, c: 0 }], 'one context menu at the finger');
+    assert.deepEqual(await probe.events('PaintBox2', EVENT.CLICK, mark), [], 'lifting the finger is no click');
+    for (const [id, x, y] of [['Button7', 50, 28], ['ScrollBar2', 124, 6]]) {
+      mark = await probe.mark();
+      await longPress(id, x, y);
+      assert.deepEqual(await probe.events(id, EVENT.CONTEXT_MENU, mark).then((events) => events.length), 0, id);
+    }
+    assert.equal(await valueNow(page), 10, 'the slider stayed');
+  });
+});
+
 describe('the bridge\'s slider', () => {
   const browser = useBrowser();
 

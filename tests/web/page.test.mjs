@@ -1,7 +1,10 @@
 // The page around the program: start, fonts, scaling to the browser's window, the end of the
 // program and its restart, and a canvas read back.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
+
+import { decodePng } from './png.mjs';
 import {
   HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForState,
 } from './support.mjs';
@@ -137,6 +140,42 @@ describe('the page', () => {
     assert.deepEqual(pixelAt(pixels, 420, 300), [255, 255, 255, 255]);
     const opaque = pixels.data.filter((_, index) => index % 4 === 3).every((alpha) => alpha === 255);
     assert.ok(opaque, 'every pixel opaque');
+  });
+
+  // The indicators are the desktop's pictures (web/indicators/, tools/make-indicators), laid over
+  // their panel's colour: at scale 1 each pixel on the screen is the picture's blended over it, to
+  // within the rounding of the engine's blend.
+  it('draws radio buttons and check boxes with the desktop\'s indicators', async (t) => {
+    const { page } = await openPage(t, browser, { viewport: { width: HOST_WIDTH, height: HOST_HEIGHT } });
+    await openProgram(page);
+    for (const id of ['Button7', 'Button5', 'Button3']) await page.click(`#${id}`);
+    await page.waitForTimeout(200);
+    const shown = decodePng(await page.screenshot());
+    const indicators = [
+      ['RadioButton1', 'radio-checked.png'], ['RadioButton2', 'radio.png'],
+      ['CheckBox1', 'check-checked.png'], ['CheckBox2', 'check.png'],
+    ];
+    for (const [id, file] of indicators) {
+      const place = await page.$eval(`#${id} input`, (input) => {
+        const rect = input.getBoundingClientRect();
+        const background = getComputedStyle(input.closest('.vd-panel')).backgroundColor.match(/\d+/g).map(Number);
+        return { left: rect.left, top: rect.top, width: rect.width, height: rect.height, background };
+      });
+      const picture = decodePng(readFileSync(new URL(`../../web/indicators/${file}`, import.meta.url)));
+      assert.deepEqual([place.width, place.height], [picture.width, picture.height], `${id}: the picture's size`);
+      for (let y = 0; y < picture.height; ++y) {
+        for (let x = 0; x < picture.width; ++x) {
+          const from = (y * picture.width + x) * 4;
+          const alpha = picture.rgba[from + 3] / 255;
+          const at = ((place.top + y) * shown.width + place.left + x) * 4;
+          for (let channel = 0; channel < 3; ++channel) {
+            const expected = picture.rgba[from + channel] * alpha + place.background[channel] * (1 - alpha);
+            const difference = Math.abs(shown.rgba[at + channel] - expected);
+            assert.ok(difference <= 2, `${id} (${x}, ${y}): ${shown.rgba[at + channel]} instead of ${expected.toFixed(1)}`);
+          }
+        }
+      }
+    }
   });
 
   it('"Ende" ends the program in the page, and "Velmorat neu starten" starts it again', async (t) => {

@@ -6,8 +6,8 @@
 // control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
 // positive integers chosen by the program, 0 means the host itself.
 //
-// The JavaScript side is six Emscripten libraries beside this header, all given at the link:
-//   --js-library dom_bridge.js --js-library dom_bridge_events.js
+// The JavaScript side is seven Emscripten libraries beside this header, all given at the link:
+//   --js-library dom_bridge.js --js-library dom_bridge_events.js --js-library dom_bridge_touch.js
 //   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
 //   --js-library dom_bridge_menu.js --js-library dom_bridge_download.js
 // with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe

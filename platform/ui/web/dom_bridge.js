@@ -4,6 +4,7 @@
 // (notices, console, decimal separator, the end of the program). Its companions, each an
 // Emscripten library of its own and linked with it:
 //   dom_bridge_events.js      the page's events handed to the program
+//   dom_bridge_touch.js       touches near small controls sent to them
 //   dom_bridge_scroll_bar.js  the slider's parts, geometry and thumb dragging
 //   dom_bridge_pixels.js      canvases, pictures and the clipboard
 //   dom_bridge_menu.js        popup menus
@@ -20,6 +21,8 @@ mergeInto(LibraryManager.library, {
     // The numbers of dom_bridge.h's VdKind.
     PANEL: 1, BUTTON: 2, LABEL: 3, EDIT: 4, MEMO: 5, SCROLL_BAR: 6, RADIO: 7, CHECK: 8,
     CANVAS: 9, IMAGE: 10, SHAPE: 11, SCROLL_BOX: 12, SPEED_BUTTON: 13,
+    // The sizes of the desktop's indicators (velmorat.css, web/indicators/).
+    RADIO_INDICATOR: 12, CHECK_INDICATOR: 13,
 
     entries: null,   // handle → entry (see create)
     owners: null,    // element → entry, for walking up from an event's target
@@ -163,6 +166,11 @@ mergeInto(LibraryManager.library, {
       entry.width = width;
       entry.height = height;
       const kind = entry.kind;
+      if (kind === VdBridge.RADIO || kind === VdBridge.CHECK) {
+        // The indicator (12 or 13 pixels, velmorat.css) at whole pixels, as the desktop centres it.
+        const indicator = kind === VdBridge.RADIO ? VdBridge.RADIO_INDICATOR : VdBridge.CHECK_INDICATOR;
+        entry.input.style.marginTop = Math.max(0, Math.floor((height - indicator) / 2)) + 'px';
+      }
       if (kind === VdBridge.CANVAS || kind === VdBridge.IMAGE) {
         // The backing store is the element's size: one canvas pixel per host pixel.
         entry.element.width = width;

@@ -2,11 +2,13 @@
 // Module._velmorat_dom_event(handle, type, a, b, c) (dom_bridge.h's VdEvent). A result of 1 means
 // the program handled the event, and the browser's own reaction is then prevented.
 //
-// Pointer events stand for mouse, pen and touch alike; a tap is a click. Coordinates are in the
-// element's own unscaled pixels: the page scales the host by window.velmoratScale.
+// Pointer events stand for mouse, pen and touch alike; a tap is a click, and a long press of a
+// finger on a drawing surface is its context menu where the browser gives none (iPadOS). Touches
+// near small controls reach them through dom_bridge_touch.js. Coordinates are in the element's
+// own unscaled pixels: the page scales the host by window.velmoratScale.
 
 mergeInto(LibraryManager.library, {
-  $VdEvents__deps: ['$VdBridge', '$VdScrollBar'],
+  $VdEvents__deps: ['$VdBridge', '$VdScrollBar', '$VdTouch'],
   $VdEvents: {
     // The numbers of dom_bridge.h's VdEvent and VdModifier.
     CLICK: 1, KEY_DOWN: 2, MOUSE_MOVE: 3, MOUSE_DOWN: 4, MOUSE_UP: 5, WHEEL: 6, FOCUS_IN: 7,
@@ -187,8 +189,57 @@ mergeInto(LibraryManager.library, {
       return -whole;
     },
 
+    // A finger held still this long on a drawing surface opens its context menu.
+    LONG_PRESS_MS: 500,
+    LONG_PRESS_SLOP: 10,  // CSS pixels the finger may move meanwhile
+
+    // Starts waiting for a long press of a finger (or pen) on a drawing surface.
+    startLongPress: function (entry, event, at) {
+      const E = VdEvents;
+      E.cancelLongPress(entry);
+      entry.longPress = null;
+      if (entry.kind !== VdBridge.CANVAS || event.pointerType === 'mouse' || !event.isPrimary) {
+        return;
+      }
+      const press = { pointerId: event.pointerId, clientX: event.clientX, clientY: event.clientY, fired: false };
+      press.timer = setTimeout(function () {
+        press.timer = 0;
+        press.fired = true;
+        E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0);
+      }, E.LONG_PRESS_MS);
+      entry.longPress = press;
+    },
+
+    cancelLongPress: function (entry) {
+      const press = entry.longPress;
+      if (press && press.timer) {
+        clearTimeout(press.timer);
+        press.timer = 0;
+      }
+      if (press && !press.fired) {
+        entry.longPress = null;
+      }
+    },
+
+    // Whether the event belongs to a long press that has opened the menu: the browser's reactions
+    // to the finger lifting (its click, its own context menu) are dropped then.
+    afterLongPress: function (entry, event) {
+      const press = entry.longPress;
+      if (!press || !press.fired) {
+        return false;
+      }
+      event.preventDefault();
+      if (event.type === 'click' || event.type === 'touchend') {
+        entry.longPress = null;
+      }
+      return true;
+    },
+
     onClick: function (entry, event) {
       const E = VdEvents;
+      if (E.afterLongPress(entry, event)) {
+        return;
+      }
       const at = E.clickPoint(entry, event);
       if (at.x < 0 || at.y < 0 || at.x >= entry.width || at.y >= entry.height) {
         // Let go outside an element that kept the pointer (a canvas): no click, as on the desktop.
@@ -257,6 +308,8 @@ mergeInto(LibraryManager.library, {
         VdScrollBar.pointerDown(entry, event);
       }
       const at = E.notePointer(entry, event);
+      entry.touchPressed = event.pointerType === 'touch';
+      E.startLongPress(entry, event, at);
       if (E.send(entry.handle, E.MOUSE_DOWN, at.x, at.y, event.button)) {
         event.preventDefault();
       }
@@ -264,6 +317,11 @@ mergeInto(LibraryManager.library, {
 
     onPointerMove: function (entry, event) {
       const E = VdEvents;
+      const press = entry.longPress;
+      if (press && press.timer && press.pointerId === event.pointerId &&
+          Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > E.LONG_PRESS_SLOP) {
+        E.cancelLongPress(entry);
+      }
       if (entry.kind === VdBridge.SCROLL_BAR) {
         VdScrollBar.pointerMove(entry, event);
       }
@@ -275,6 +333,8 @@ mergeInto(LibraryManager.library, {
 
     onPointerUp: function (entry, event) {
       const E = VdEvents;
+      E.cancelLongPress(entry);
+      entry.touchPressed = false;
       if (entry.kind === VdBridge.SCROLL_BAR) {
         VdScrollBar.pointerUp(entry, event);
       }
@@ -318,8 +378,13 @@ mergeInto(LibraryManager.library, {
 
     onContextMenu: function (entry, event) {
       const E = VdEvents;
+      if (E.afterLongPress(entry, event)) {
+        return;  // the long press opened the menu already
+      }
+      E.cancelLongPress(entry);  // the browser's own long press came first
       const at = E.pointerPoint(entry, event);
-      if (E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0)) {
+      // A finger's long press where the program has no menu does nothing, not the browser's menu.
+      if (E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0) || entry.touchPressed) {
         event.preventDefault();
       }
     },
@@ -340,7 +405,16 @@ mergeInto(LibraryManager.library, {
       on('pointerdown', E.onPointerDown);
       on('pointermove', E.onPointerMove);
       on('pointerup', E.onPointerUp);
-      on('pointercancel', function (entry) { VdScrollBar.pointerUp(entry, null); });
+      on('pointercancel', function (entry) {
+        E.cancelLongPress(entry);
+        entry.touchPressed = false;
+        VdScrollBar.pointerUp(entry, null);
+      });
+      if (entry.kind === VdBridge.CANVAS) {
+        // Lifting the finger after a long press: no click and no mouse events, which would take
+        // the keyboard focus from the menu.
+        on('touchend', E.afterLongPress, { passive: false });
+      }
       on('keydown', E.onKeyDown);
       on('wheel', E.onWheel, { passive: false });
       on('contextmenu', E.onContextMenu);

@@ -84,6 +84,11 @@ class ChromiumPage extends BrowserPage {
   }
 
   // The clipboard answers only a page that has the focus.
+  // A PNG of what the page shows.
+  screenshot() {
+    return this.page.screenshot();
+  }
+
   bringToFront() {
     return this.page.bringToFront();
   }

@@ -84,6 +84,11 @@ class FirefoxPage extends BrowserPage {
     await this.page.setViewport({ ...viewport, hasTouch: this.hasTouch });
   }
 
+  // A PNG of what the page shows.
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot());
+  }
+
   bringToFront() {
     return this.page.bringToFront();
   }

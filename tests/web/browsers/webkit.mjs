@@ -176,6 +176,12 @@ class WebKitPage extends BrowserPage {
     throw new Error(`MiniBrowser's page did not get the size ${viewport.width}×${viewport.height}`);
   }
 
+  // A PNG of what the page shows.
+  async screenshot() {
+    await this.front();
+    return Buffer.from(await this.session.driver.takeScreenshot(), 'base64');
+  }
+
   bringToFront() {
     return this.front();
   }
@@ -308,7 +314,12 @@ export class WebKit {
     const page = new WebKitPage(session, handle, options);
     page.downloadsBefore = new Set(await session.downloads.finished());
     page.openedAt = Date.now();
-    await page.setViewportSize(options.viewport);
+    try {
+      await page.setViewportSize(options.viewport);
+    } catch (error) {
+      session.inUse = false;
+      throw error;
+    }
     return page;
   }
 
