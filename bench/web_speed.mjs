@@ -1,18 +1,49 @@
-// The browser edition's speed in headless Chromium: the start to the info page with an empty cache,
-// a slider step (its handler, one solver run and the plot), the four-run step of the coarsest slider,
-// zoom clicks, the WebAssembly memory after every zoom was shown, and a zoom not prepared yet with
-// the longest time the page did not answer meanwhile. Prints medians in ms.
+// The browser edition's speed in every browser engine of the tests (Chromium, Firefox, WebKitGTK),
+// side by side: the start to the info page painted with an empty cache, a slider step (its
+// handler, one solver run and the plot), the four-run step of the coarsest slider, zoom clicks,
+// the WebAssembly memory after every zoom was shown, and a zoom not prepared yet with the longest
+// time the page did not answer meanwhile. Prints medians in ms, a column per engine.
 //
-//   node bench/web_speed.mjs http://127.0.0.1:PORT/     (the site of scripts/web, served)
-import { chromium } from 'playwright-core';
+//   xvfb-run -a node bench/web_speed.mjs [ENGINE …]    (the site of scripts/web --build; Firefox
+//                                                       and WebKitGTK need an X display)
+import { ENGINE_TITLES, launchBrowser } from '../tests/web/browsers/engines.mjs';
+import { serveSite, SITES } from '../tests/web/browsers/site.mjs';
 
-const url = process.argv[2];
-if (!url) {
-  console.error('usage: node bench/web_speed.mjs SITE-URL');
-  process.exit(2);
+const engines = process.argv.slice(2);
+if (engines.length === 0) engines.push('chromium', 'firefox', 'webkit');
+for (const engine of engines) {
+  if (!(engine in ENGINE_TITLES)) {
+    console.error(`usage: node bench/web_speed.mjs [${Object.keys(ENGINE_TITLES).join('|')} …]`);
+    process.exit(2);
+  }
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Keeps the module the page starts, to read the size of its WebAssembly memory.
+function keepModule() {
+  let factory;
+  Object.defineProperty(window, 'createVelmorat', {
+    configurable: true,
+    get: () => factory,
+    set: (create) => {
+      factory = (moduleArgs) => create(moduleArgs).then((module) => {
+        window.velmoratModuleForBenchmark = module;
+        return module;
+      });
+    },
+  });
+}
+
+// The page's idle work held back (its MessageChannel posts go nowhere): a zoom is not prepared
+// ahead, and the answer to its click computes the zoom's tables itself, pausing for the page.
+function holdIdleWork() {
+  MessagePort.prototype.postMessage = function () {};
+}
+
+function blockServiceWorker() {
+  delete Navigator.prototype.serviceWorker;
+}
 
 // Times the page's answer to one event of the element: until the dispatch returns, or, when the
 // answer paused for the page (the host is aria-busy), until the host is no longer busy.
@@ -47,113 +78,119 @@ function timeEvent(page, id, kind, key) {
   }), { id, kind, key });
 }
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-const results = {};
-{
-  const starts = [];
-  for (let i = 0; i < 5; ++i) {
-    const context = await browser.newContext({ serviceWorkers: 'block' });
-    const page = await context.newPage();
-    const start = Date.now();
-    await page.goto(url);
-    await page.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    starts.push(Date.now() - start);
-    await context.close();
-  }
-  results['start to the info page painted, empty cache'] = median(starts);
-}
-const context = await browser.newContext({ locale: 'de-DE' });
-// Keeps the module the page starts, to read the size of its WebAssembly memory.
-await context.addInitScript(() => {
-  let factory;
-  Object.defineProperty(window, 'createVelmorat', {
-    configurable: true,
-    get: () => factory,
-    set: (create) => {
-      factory = (moduleArgs) => create(moduleArgs).then((module) => {
-        window.velmoratModuleForBenchmark = module;
-        return module;
-      });
-    },
-  });
-});
-const page = await context.newPage();
-await page.goto(url);
-await page.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
-await page.click('#Button7');
-const steps = [];
-for (let i = 0; i < 40; ++i) steps.push(await timeEvent(page, 'ScrollBar3', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
-results['slider step (ScrollBar3: handler, solver run, plot)'] = median(steps);
-await timeEvent(page, 'ScrollBar4', 'key', 'ArrowRight');
-await timeEvent(page, 'ScrollBar5', 'key', 'ArrowRight');
-const coarse = [];
-for (let i = 0; i < 20; ++i) coarse.push(await timeEvent(page, 'ScrollBar2', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
-results['coarse step (ScrollBar2 with finer sliders set: four runs)'] = median(coarse);
-await page.click('#RadioButton9');
-await page.click('#Button5');
-await page.click('#Button3');
-const zoomButtons = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
-// The zooms are prepared as idle work after the start, within a few seconds of the page's time.
-await page.waitForTimeout(8000);
-const first = [];
-for (const id of zoomButtons) first.push(await timeEvent(page, id, 'click'));
-results['zoom click, first time each zoom, prepared while idle (median of six)'] = median(first);
-const again = [];
-for (let round = 0; round < 3; ++round) {
-  for (const id of zoomButtons) again.push(await timeEvent(page, id, 'click'));
-}
-results['zoom click again'] = median(again);
-const memory = await page.evaluate(() => window.velmoratModuleForBenchmark?.HEAP8?.length ?? 0);
-results['WebAssembly memory with all six zooms shown, MB'] = (memory / 2 ** 20).toFixed(1);
-await context.close();
+const PAGE = { viewport: { width: 1366, height: 768 }, locale: 'de-DE', clipboard: 'allowed', javaScript: true };
 
-// A zoom not prepared yet: the page's idle work is held back (its MessageChannel posts go
-// nowhere), so the answer to the click computes the zoom's tables itself, pausing for the page.
-// Measured from the click until the answer is done, with the longest task of the page meanwhile.
-const unprepared = [];
-const longest = [];
-for (let round = 0; round < 3; ++round) {
-  const cold = await browser.newContext({ locale: 'de-DE' });
-  await cold.addInitScript(() => {
-    MessagePort.prototype.postMessage = function () {};
-  });
-  const coldPage = await cold.newPage();
-  await coldPage.goto(url);
-  await coldPage.waitForSelector('body[data-velmorat="running"]', { state: 'attached' });
-  for (const id of ['Button7', 'RadioButton9', 'Button5', 'Button3']) await coldPage.click(`#${id}`);
-  await coldPage.waitForFunction(() => document.querySelector('[aria-busy="true"]') === null);
-  const { total, longestTask } = await coldPage.evaluate(() => new Promise((done) => {
-    let longestTask = 0;
-    let last = performance.now();
-    let ticking = true;
-    // The page's longest gap between two ticks of a 0-ms timer: how long it did not answer.
-    const tick = () => {
-      const now = performance.now();
-      longestTask = Math.max(longestTask, now - last);
-      last = now;
-      if (ticking) setTimeout(tick, 0);
-    };
-    setTimeout(tick, 0);
-    const start = performance.now();
-    document.querySelector('#RadioButton4 input').click();
-    const watch = () => {
-      if (document.querySelector('[aria-busy="true"]') === null) {
-        ticking = false;
-        done({ total: performance.now() - start, longestTask });
-      } else {
-        setTimeout(watch, 1);
-      }
-    };
-    watch();
-  }));
-  unprepared.push(total);
-  longest.push(longestTask);
-  await cold.close();
+// A page of the engine on a site of its own (a new address: nothing of it in any cache).
+async function openSite(browser, scripts) {
+  const site = await serveSite(SITES.program, { scripts });
+  const page = await browser.newPage(PAGE);
+  return {
+    page,
+    async close() {
+      await page.close();
+      await page.dispose();
+      await site.close();
+    },
+    async start() {
+      await page.goto(site.url);
+      await page.waitForFunction(() => document.body.dataset.velmorat === 'running', null, { timeout: 60000 });
+    },
+  };
 }
-results['zoom click, zoom not prepared, until answered'] = median(unprepared);
-results['longest time the page did not answer meanwhile'] = median(longest);
-await browser.close();
-for (const [name, value] of Object.entries(results)) {
-  console.log(`${name}: ${typeof value === 'number' ? value.toFixed(1) + ' ms' : value}`);
+
+async function measure(engine) {
+  const browser = await launchBrowser(engine);
+  const results = {};
+  try {
+    // From the navigation's start (the page's time origin) to the info page painted.
+    const starts = [];
+    for (let i = 0; i < 5; ++i) {
+      const opened = await openSite(browser, [blockServiceWorker]);
+      await opened.start();
+      starts.push(await opened.page.evaluate(() => new Promise((done) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))))));
+      await opened.close();
+    }
+    results['start to the info page painted, empty cache'] = median(starts);
+
+    const opened = await openSite(browser, [keepModule]);
+    const { page } = opened;
+    await opened.start();
+    await page.click('#Button7');
+    const steps = [];
+    for (let i = 0; i < 40; ++i) steps.push(await timeEvent(page, 'ScrollBar3', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+    results['slider step (ScrollBar3: handler, solver run, plot)'] = median(steps);
+    await timeEvent(page, 'ScrollBar4', 'key', 'ArrowRight');
+    await timeEvent(page, 'ScrollBar5', 'key', 'ArrowRight');
+    const coarse = [];
+    for (let i = 0; i < 20; ++i) coarse.push(await timeEvent(page, 'ScrollBar2', 'key', i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+    results['coarse step (ScrollBar2 with finer sliders set: four runs)'] = median(coarse);
+    for (const id of ['RadioButton9', 'Button5', 'Button3']) await page.click(`#${id}`);
+    const zoomButtons = ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5', 'RadioButton6'];
+    // The zooms are prepared as idle work after the start, within a few seconds of the page's time.
+    await page.waitForTimeout(8000);
+    const first = [];
+    for (const id of zoomButtons) first.push(await timeEvent(page, id, 'click'));
+    results['zoom click, first time each zoom, prepared while idle (median of six)'] = median(first);
+    const again = [];
+    for (let round = 0; round < 3; ++round) {
+      for (const id of zoomButtons) again.push(await timeEvent(page, id, 'click'));
+    }
+    results['zoom click again'] = median(again);
+    const memory = await page.evaluate(() => window.velmoratModuleForBenchmark?.HEAP8?.length ?? 0);
+    results['WebAssembly memory with all six zooms shown, MB'] = (memory / 2 ** 20).toFixed(1);
+    await opened.close();
+
+    // A zoom not prepared yet, from the click until the answer is done, with the longest gap
+    // between two ticks of a 0-ms timer meanwhile: how long the page did not answer.
+    const unprepared = [];
+    const longest = [];
+    for (let round = 0; round < 3; ++round) {
+      const cold = await openSite(browser, [holdIdleWork]);
+      await cold.start();
+      for (const id of ['Button7', 'RadioButton9', 'Button5', 'Button3']) await cold.page.click(`#${id}`);
+      await cold.page.waitForFunction(() => document.querySelector('[aria-busy="true"]') === null);
+      const { total, longestTask } = await cold.page.evaluate(() => new Promise((done) => {
+        let longestTask = 0;
+        let last = performance.now();
+        let ticking = true;
+        const tick = () => {
+          const now = performance.now();
+          longestTask = Math.max(longestTask, now - last);
+          last = now;
+          if (ticking) setTimeout(tick, 0);
+        };
+        setTimeout(tick, 0);
+        const start = performance.now();
+        document.querySelector('#RadioButton4 input').click();
+        const watch = () => {
+          if (document.querySelector('[aria-busy="true"]') === null) {
+            ticking = false;
+            done({ total: performance.now() - start, longestTask });
+          } else {
+            setTimeout(watch, 1);
+          }
+        };
+        watch();
+      }));
+      unprepared.push(total);
+      longest.push(longestTask);
+      await cold.close();
+    }
+    results['zoom click, zoom not prepared, until answered'] = median(unprepared);
+    results['longest time the page did not answer meanwhile'] = median(longest);
+  } finally {
+    await browser.close();
+  }
+  return results;
+}
+
+const columns = {};
+for (const engine of engines) columns[engine] = await measure(engine);
+const names = Object.keys(columns[engines[0]]);
+const cell = (value) => (typeof value === 'number' ? `${value.toFixed(1)} ms` : value);
+console.log(`| what | ${engines.map((engine) => ENGINE_TITLES[engine]).join(' | ')} |`);
+console.log(`|---|${engines.map(() => '---').join('|')}|`);
+for (const name of names) {
+  console.log(`| ${name} | ${engines.map((engine) => cell(columns[engine][name])).join(' | ')} |`);
 }

@@ -76,7 +76,7 @@ describe('the web app', () => {
       const session = await context.newCDPSession(page);
       const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
       assert.deepEqual(installabilityErrors, []);
-      const problems = await page.evaluate(() => sessionStorage.getItem('velmorat-test-problems'));
+      const problems = await page.evaluate((key) => sessionStorage.getItem(key), site.problemsKey);
       assert.equal(problems, null, 'no console error or uncaught exception');
       assert.deepEqual(site.problems, []);
     });

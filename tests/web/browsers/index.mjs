@@ -4,22 +4,14 @@
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 
-import { Chromium } from './chromium.mjs';
-import { Firefox } from './firefox.mjs';
+import { ENGINES, launchBrowser } from './engines.mjs';
 import { serveSite, SITES } from './site.mjs';
-import { WebKit } from './webkit.mjs';
 
-export const ENGINES = { chromium: Chromium, firefox: Firefox, webkit: WebKit };
-export const ENGINE_TITLES = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKitGTK' };
+export { ENGINE_TITLES, launchBrowser } from './engines.mjs';
 
 export const ENGINE = process.env.VELMORAT_ENGINE || 'chromium';
 if (!(ENGINE in ENGINES)) {
   throw new Error(`VELMORAT_ENGINE is ${ENGINE}; it must be one of ${Object.keys(ENGINES).join(', ')}`);
-}
-
-// Starts the run's engine: { name, newPage(options), close() }.
-export function launchBrowser(engine = ENGINE) {
-  return ENGINES[engine].launch();
 }
 
 // One browser of the run's engine for the tests of the surrounding describe(): `const browser =
@@ -27,7 +19,7 @@ export function launchBrowser(engine = ENGINE) {
 export function useBrowser() {
   const shared = { engine: null, name: ENGINE };
   before(async () => {
-    shared.engine = await launchBrowser();
+    shared.engine = await launchBrowser(ENGINE);
   });
   after(async () => {
     await shared.engine?.close();
@@ -52,6 +44,7 @@ function blockServiceWorkers() {
 // not match (the site's HTTP errors while it was open included), and closes what is left.
 function watchPage(t, page, site, { ownSite, allowedProblems = [] }) {
   page.site = site;
+  page.problemsKey = site.problemsKey;
   const from = site.problems.length;
   let until = null;
   const close = page.close.bind(page);

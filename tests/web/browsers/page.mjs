@@ -16,7 +16,6 @@
 // and says in `can` what its driver can do: touch (real touch input), menuKey (the keyboard's
 // menu key), fractionalPoints (pointer input between whole CSS pixels).
 const WAIT_MS = 10000;
-const PROBLEMS = 'velmorat-test-problems';
 
 export class BrowserPage {
   constructor(engine, options) {
@@ -64,7 +63,7 @@ export class BrowserPage {
       } catch {
         return [];
       }
-    }, PROBLEMS).catch(() => []);
+    }, this.problemsKey ?? 'velmorat-test-problems').catch(() => []);
     this.problems.push(...found);
   }
 

@@ -4,6 +4,7 @@
 // error is noted as a problem, and the site can go offline (the server stops listening) and come
 // back on the same address. Each test has an origin of its own, so no service worker, cache or
 // storage passes from one test to the next.
+import { randomBytes } from 'node:crypto';
 import { createReadStream, readFileSync } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -35,7 +36,10 @@ function scriptOf(code) {
 // before the page's own scripts.
 export async function serveSite(folder, { scripts = [] } = {}) {
   const root = normalize(folder + sep);
-  const injected = [WATCHER, ...scripts.map(scriptOf)]
+  // Where the page watcher keeps this site's problems in sessionStorage: a port of this machine
+  // may serve another test's site later, in the same tab.
+  const problemsKey = `velmorat-test-problems-${randomBytes(8).toString('hex')}`;
+  const injected = [`window.velmoratTestProblems = ${JSON.stringify(problemsKey)};`, WATCHER, ...scripts.map(scriptOf)]
     .map((code) => `<script>${code.replace(/<\/script/gi, '<\\/script')}</script>`).join('');
   const answers = [];   // { pattern, answer(request, response) }
   const requests = [];  // paths asked for, in order
@@ -96,6 +100,7 @@ export async function serveSite(folder, { scripts = [] } = {}) {
   let online = true;
   return {
     url: `http://127.0.0.1:${port}/`,
+    problemsKey,
     requests,
     problems,
     // Requests whose path matches `pattern` get `{ status, contentType, body }` instead of the file.

@@ -5,7 +5,8 @@
 // the page's own restart loses none of them.
 (function () {
   'use strict';
-  var PROBLEMS = 'velmorat-test-problems';
+  // Named by the site's server for this test alone: another test's page may have had this address.
+  var PROBLEMS = window.velmoratTestProblems || 'velmorat-test-problems';
   var lines = [];
   window.velmoratTestConsole = lines;
   window.velmoratTestDocument = String(Date.now()) + String(Math.random()).slice(2);
