@@ -84,10 +84,16 @@ const PAGE = { viewport: { width: 1366, height: 768 }, locale: 'de-DE', clipboar
 async function openSite(browser, scripts) {
   const site = await serveSite(SITES.program, { scripts });
   const page = await browser.newPage(PAGE);
+  page.problemsKey = site.problemsKey;
   return {
     page,
+    // A page that had errors measured nothing sound: they are reported, and the run fails.
     async close() {
       await page.close();
+      for (const problem of [...page.problems, ...site.problems]) {
+        console.error(`${browser.name}: ${problem}`);
+        process.exitCode = 1;
+      }
       await page.dispose();
       await site.close();
     },

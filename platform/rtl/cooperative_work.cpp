@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef VELMORAT_PAUSES_FOR_PAGE
+#include <emscripten.h>
+#endif
+
 namespace rtl {
 
 namespace {
@@ -36,10 +40,18 @@ bool RunIdleSlice() {
 
 void NoteAnswerBegins() { pageRan = std::chrono::steady_clock::now(); }
 
+// The page gets the thread: the answer goes on in a later task of the page (the browser's build).
+void YieldToPage() {
+#ifdef VELMORAT_PAUSES_FOR_PAGE
+  emscripten_sleep(0);
+#endif
+}
+
 void PauseIfDue() {
   if (hooks.pause == nullptr) return;
   if (std::chrono::steady_clock::now() - pageRan < kSlice) return;
   hooks.pause();
+  YieldToPage();
   pageRan = std::chrono::steady_clock::now();
 }
 

@@ -42,7 +42,9 @@ void PauseIfDue();
 void NoteAnswerBegins();
 
 // What the platform provides. wantIdle: idle work is waiting, call RunIdleSlice while the program
-// waits for input. pause: let the page paint and take input, then return.
+// waits for input. pause: an answer pauses now, so that the page paints and takes input; the
+// platform shows what is drawn so far. In the browser's build the pause itself then hands the
+// thread to the page (Emscripten's Asyncify) and returns in a later task of the page.
 struct CooperationHooks {
   void (*wantIdle)() = nullptr;
   void (*pause)() = nullptr;

@@ -49,6 +49,7 @@ class TPaintBox : public TControl {
  private:
   class Peer;  // the platform's surface, which shows the picture
   Peer& peer_;
+  friend void FlushRepaints();  // a platform that shows changed pictures later, all at once
   void PaintBackground();
   // Shows the picture anew when the window system next paints.
   void Repaint();

@@ -6,7 +6,8 @@ import { describe, it } from 'node:test';
 
 import { decodePng } from './png.mjs';
 import {
-  HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForState,
+  HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForAnswers,
+  waitForState,
 } from './support.mjs';
 
 // Where the host's box lies on the page, the scale the loader published, and which element lies
@@ -149,6 +150,9 @@ describe('the page', () => {
     const { page } = await openPage(t, browser, { viewport: { width: HOST_WIDTH, height: HOST_HEIGHT } });
     await openProgram(page);
     for (const id of ['Button7', 'Button5', 'Button3']) await page.click(`#${id}`);
+    // The orbitals' first rendering may pause for the page (a zoom not prepared yet); the screen
+    // shows the view once it has answered.
+    await waitForAnswers(page);
     await page.waitForTimeout(200);
     const shown = decodePng(await page.screenshot());
     const indicators = [

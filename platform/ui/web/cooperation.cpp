@@ -13,11 +13,9 @@ namespace {
 
 void WantIdle() { vd_request_idle(); }
 
-// What is drawn so far is shown; the rest of the answer goes on in a later task of the page.
-void Pause() {
-  FlushRepaints();
-  emscripten_sleep(0);
-}
+// What is drawn so far is shown before the answer pauses (rtl::PauseIfDue hands the thread to the
+// page); the rest of the answer goes on in a later task of the page.
+void Pause() { FlushRepaints(); }
 
 }  // namespace
 

@@ -110,7 +110,10 @@ mergeInto(LibraryManager.library, {
       return;
     }
     // An opaque paint box needs no alpha; a picture smaller than its element leaves the rest clear.
-    const context = canvas.getContext('2d', { alpha: entry.kind !== VdBridge.CANVAS });
+    // The canvas is kept in the page's memory (willReadFrequently): the program hands over whole
+    // pictures at every answer, which a canvas on the graphics card takes slowly (in WebKitGTK
+    // up to 20 ms each).
+    const context = canvas.getContext('2d', { alpha: entry.kind !== VdBridge.CANVAS, willReadFrequently: true });
     if (entry.kind === VdBridge.IMAGE) {
       context.clearRect(0, 0, canvas.width, canvas.height);
     }

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-class TPaintBox::Peer : public TNativeControl {
+class TPaintBox::Peer final : public TNativeControl {
  public:
   Peer(TPaintBox& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_CANVAS, left, top, width, height), owner_(owner) {}
@@ -56,7 +56,9 @@ void ForgetRepaint(TPaintBox& surface) { std::erase(Dirty(), &surface); }
 void FlushRepaints() {
   std::vector<TPaintBox*> dirty;
   dirty.swap(Dirty());
-  for (TPaintBox* surface : dirty) surface->Native().Show();
+  // Called directly, not through the control's table: showing pictures never reaches a handler,
+  // which the pause before a long answer's rest relies on (asyncify-list).
+  for (TPaintBox* surface : dirty) surface->peer_.Show();
 }
 
 TPaintBox::TPaintBox(TControl* parent, int left, int top, int width, int height)

@@ -47,7 +47,8 @@
     };
   });
   window.addEventListener('error', function (event) {
-    problem('uncaught: ' + (event.error ? text(event.error) : event.message));
+    var stack = event.error && event.error.stack ? ' (stack: ' + String(event.error.stack).slice(0, 600) + ')' : '';
+    problem('uncaught: ' + (event.error ? text(event.error) : event.message) + stack);
   });
   window.addEventListener('unhandledrejection', function (event) {
     problem('uncaught: ' + text(event.reason));

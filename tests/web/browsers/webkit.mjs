@@ -69,12 +69,21 @@ class WebKitPage extends BrowserPage {
       down: ({ button = 'left' } = {}) => act((actions) => actions.press(BUTTONS[button])),
       up: ({ button = 'left' } = {}) => act((actions) => actions.release(BUTTONS[button])),
       // WebKitWebDriver lets go of a right click's button as if it were the left one, and WebKit
-      // then holds the right button down for good: a right click is real input on the X display.
+      // then holds the right button down for good: a right click is real input on the X display,
+      // done once the page has had its button's release (after the context menu's event).
       click: async (x, y, { button = 'left' } = {}) => {
         if (button === 'right') {
           await this.front();
-          const origin = await this._evaluate('() => ({ x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight })', null);
+          const origin = await this._evaluate(`() => {
+            if (window.velmoratRightReleases === undefined) {
+              window.velmoratRightReleases = 0;
+              addEventListener('mouseup', (event) => { if (event.button === 2) ++window.velmoratRightReleases; }, true);
+            }
+            return { x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight,
+              releases: window.velmoratRightReleases };
+          }`, null);
           await run('xdotool', ['mousemove', String(origin.x + Math.floor(x)), String(origin.y + Math.floor(y)), 'click', '3']);
+          await this.waitForFunction((releases) => window.velmoratRightReleases > releases, origin.releases);
           return;
         }
         await act((actions) => moveTo(actions, x, y).press(BUTTONS[button]).release(BUTTONS[button]));
