@@ -1,11 +1,13 @@
 // The browser edition's speed in every browser engine of the tests (Chromium, Firefox, WebKitGTK),
-// side by side: the start to the info page painted with an empty cache, a slider step (its
-// handler, one solver run and the plot), the four-run step of the coarsest slider, zoom clicks,
-// the WebAssembly memory after every zoom was shown, and a zoom not prepared yet with the longest
-// time the page did not answer meanwhile. Prints medians in ms, a column per engine.
+// side by side: the start to the info page painted with an empty cache and from the service
+// worker's cache, a slider step (its handler, one solver run and the plot), the four-run step of
+// the coarsest slider, zoom clicks, the WebAssembly memory after every zoom was shown, and a zoom
+// not prepared yet with the longest time the page did not answer meanwhile. Prints medians in ms,
+// a column per engine.
 //
 //   xvfb-run -a node bench/web_speed.mjs [ENGINE …]    (the site of scripts/web --build; Firefox
 //                                                       and WebKitGTK need an X display)
+//   VELMORAT_SITE=FOLDER xvfb-run -a node bench/web_speed.mjs …     another site, to compare
 import { ENGINE_TITLES, launchBrowser } from '../tests/web/browsers/engines.mjs';
 import { serveSite, SITES } from '../tests/web/browsers/site.mjs';
 
@@ -87,6 +89,7 @@ async function openSite(browser, scripts) {
   page.problemsKey = site.problemsKey;
   return {
     page,
+    site,
     // A page that had errors measured nothing sound: they are reported, and the run fails.
     async close() {
       await page.close();
@@ -118,6 +121,22 @@ async function measure(engine) {
       await opened.close();
     }
     results['start to the info page painted, empty cache'] = median(starts);
+
+    // The same from the service worker's cache: the site visited once, then started anew with
+    // the server gone (a start that asked the network would fail).
+    const cached = await openSite(browser, []);
+    await cached.start();
+    await cached.page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await cached.site.goOffline();
+    const warmStarts = [];
+    for (let i = 0; i < 5; ++i) {
+      await cached.start();
+      warmStarts.push(await cached.page.evaluate(() => new Promise((done) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))))));
+    }
+    results['start to the info page painted, from the service worker\'s cache'] = median(warmStarts);
+    await cached.close();
+
 
     const opened = await openSite(browser, [keepModule]);
     const { page } = opened;

@@ -14,12 +14,17 @@
  * which starts the program and resolves once its window exists (its controls are in the host), or
  * rejects when it cannot start. moduleArgs holds:
  *
+ *   instantiateWasm(imports, receiveInstance)
+ *                      instantiates velmorat.wasm, which the page fetched and compiled from its
+ *                      own start on, beside the fonts and pictures (nothing in the module waits
+ *                      for them), and hands the instance to Emscripten's receiveInstance.
+ *
  *   velmoratHost       the empty <div id="velmorat-window">, 1017×713 CSS pixels, background
  *                      RGB(100,100,100): the window's client area. The program creates its controls
  *                      in it as absolutely positioned elements, in the host's own (unscaled) pixels.
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
  *                      host and offers a restart, which loads the page anew.
- *   velmoratPictures   a Map of every picture of data/pictures/ (listed in data/pictures.json),
+ *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
  *                      decoded before createVelmorat is called: name → {width, height, pixels},
  *                      pixels a Uint32Array of width × height 0xFFRRGGBB values, row after row,
  *                      the file's exact bytes (no colour management). A picture that is missing or
@@ -27,7 +32,7 @@
  *   print(text), printErr(text)
  *                      the program's standard output and error (console.log and console.error).
  *
- * What the page guarantees the program:
+ * What the page guarantees the program, from the moment createVelmorat is called:
  *   - The fonts "MS Sans Serif" (Liberation Sans), "Times New Roman" (Liberation Serif), each regular
  *     and bold, and "Script MT Bold" (Dancing Script Bold) are loaded before createVelmorat is
  *     called, so text drawn on a canvas uses them at once.
@@ -47,6 +52,9 @@
 
   const HOST_WIDTH = 1017;
   const HOST_HEIGHT = 713;
+  // The files of data/pictures/, which web/build-site lists here: their requests start with the
+  // page's, not after a list of them has arrived.
+  const PICTURES = [];
   // The smallest scale at which a finger's targets are 24 CSS pixels (the bridge's touch targets).
   const TURN_BELOW = 0.45;
 
@@ -104,6 +112,40 @@
     refit();
   }
 
+  // velmorat.wasm compiled while it downloads. A server that sends it with another type than
+  // application/wasm (which streaming compilation requires) gets it compiled from its bytes.
+  function compileModule() {
+    return fetch('velmorat.wasm', { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) {
+        throw new Error('velmorat.wasm could not be loaded (HTTP ' + response.status + ')');
+      }
+      const compileBytes = function (copy) {
+        return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      };
+      if (typeof WebAssembly.compileStreaming !== 'function') {
+        return compileBytes(response);
+      }
+      const copy = response.clone();
+      return WebAssembly.compileStreaming(response).catch(function () { return compileBytes(copy); });
+    });
+  }
+
+  // The browser's number formats for its language, which the program asks for once at its start
+  // (its decimal separator): loaded while the files arrive, they cost the start nothing. The first
+  // use of a language's formats can take tens of milliseconds.
+  function prepareNumberFormats() {
+    return new Promise(function (resolve) {
+      setTimeout(function () {
+        try {
+          (1.5).toLocaleString(navigator.language);
+        } catch (error) {
+          // A language the browser does not know: the program takes the point.
+        }
+        resolve();
+      }, 0);
+    });
+  }
+
   function loadScript(src) {
     return new Promise(function (resolve, reject) {
       const script = document.createElement('script');
@@ -138,9 +180,13 @@
       const context = canvas.getContext('2d', { willReadFrequently: true });
       context.drawImage(bitmap, 0, 0);
       const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      const pixels = new Uint32Array(bitmap.width * bitmap.height);
-      for (let i = 0; i < pixels.length; i++) {
-        pixels[i] = (0xFF000000 | rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2]) >>> 0;
+      // Each pixel read as one number: R, G, B, A in memory order, 0xAABBGGRR on every browser's
+      // little-endian processor.
+      const read = new Uint32Array(rgba.buffer, rgba.byteOffset, bitmap.width * bitmap.height);
+      const pixels = new Uint32Array(read.length);
+      for (let i = 0; i < read.length; i++) {
+        const abgr = read[i];
+        pixels[i] = (0xFF000000 | (abgr & 0xFF) << 16 | abgr & 0xFF00 | abgr >>> 16 & 0xFF) >>> 0;
       }
       return { width: bitmap.width, height: bitmap.height, pixels: pixels };
     } finally {
@@ -156,22 +202,11 @@
     return decodePicture(await response.blob());
   }
 
-  // Every picture of data/pictures.json that loads and decodes; each one that does not is left
-  // out with one console line, and the program shows its white stand-in.
+  // Every picture of PICTURES that loads and decodes; each one that does not is left out with one
+  // console line, and the program shows its white stand-in.
   async function loadPictures() {
     const pictures = new Map();
-    let names;
-    try {
-      const response = await fetch('data/pictures.json');
-      names = response.ok ? await response.json() : null;
-    } catch (error) {
-      names = null;
-    }
-    if (!Array.isArray(names)) {
-      console.error('Velmorat: die Liste der Bilder (data/pictures.json) fehlt oder ist beschädigt');
-      return pictures;
-    }
-    await Promise.all(names.map(async function (name) {
+    await Promise.all(PICTURES.map(async function (name) {
       try {
         pictures.set(name, await loadPicture(name));
       } catch (error) {
@@ -216,13 +251,25 @@
 
     let ended = false;
     try {
-      const loaded = await Promise.all([loadPictures(), loadFonts(), loadScript('velmorat.js')]);
+      // The module's request first: the largest file, compiled while it arrives.
+      const loaded = await Promise.all([compileModule(), loadPictures(), loadFonts(), loadScript('velmorat.js'),
+        prepareNumberFormats()]);
       if (typeof window.createVelmorat !== 'function') {
         throw new Error('velmorat.js defines no createVelmorat');
       }
-      await window.createVelmorat({
+      const compiled = loaded[0];
+      // A module that does not instantiate fails the start as one that does not load.
+      let instantiationFailed;
+      const failed = new Promise(function (resolve, reject) { instantiationFailed = reject; });
+      const started = window.createVelmorat({
+        instantiateWasm: function (imports, receiveInstance) {
+          WebAssembly.instantiate(compiled, imports).then(function (instance) {
+            receiveInstance(instance, compiled);
+          }, instantiationFailed);
+          return {};
+        },
         velmoratHost: host,
-        velmoratPictures: loaded[0],
+        velmoratPictures: loaded[1],
         onProgramEnded: function () {
           if (!ended) {
             ended = true;
@@ -232,6 +279,7 @@
         print: function (text) { console.log(text); },
         printErr: function (text) { console.error(text); },
       });
+      await Promise.race([started, failed]);
       if (!ended) {
         hideStatus();
         setState('running');

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
+import { SITES } from './browsers/site.mjs';
 import { decodePng } from './png.mjs';
 import {
   HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForAnswers,
@@ -69,6 +70,29 @@ describe('the page', () => {
       return { width: style.width, height: style.height, background: style.backgroundColor };
     });
     assert.deepEqual(host, { width: '1017px', height: '713px', background: 'rgb(100, 100, 100)' });
+  });
+
+  it('requests the module at once, beside the fonts and pictures, not after them', async (t) => {
+    const { page } = await openPage(t, browser);
+    await openProgram(page);
+    const requests = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) =>
+      ({ path: new URL(entry.name).pathname, startTime: entry.startTime, responseEnd: entry.responseEnd })));
+    const module = requests.find((request) => request.path === '/velmorat.wasm');
+    const others = requests.filter((request) => /^\/data\/(fonts|pictures)\//.test(request.path));
+    assert.ok(module, 'the module was requested');
+    assert.equal(others.length, 5 + 9, 'five fonts and nine pictures');
+    const lastDone = Math.max(...others.map((request) => request.responseEnd));
+    assert.ok(module.startTime < lastDone,
+      `the module's request began at ${module.startTime} ms, after the fonts and pictures had arrived (${lastDone} ms)`);
+  });
+
+  it('starts from a server that sends the module with another type than application/wasm', async (t) => {
+    const { page, site } = await openPage(t, browser);
+    site.answer(/\/velmorat\.wasm$/, {
+      contentType: 'application/octet-stream', body: readFileSync(new URL('velmorat.wasm', `file://${SITES.program}`)),
+    });
+    await openProgram(page);
+    assert.equal(await page.textContent('#Button7'), 'Zum Programm');
   });
 
   it('says "Velmorat wird geladen …" until the program has started', async (t) => {

@@ -8,7 +8,7 @@ import { randomBytes } from 'node:crypto';
 import { createReadStream, readFileSync } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const WATCHER = readFileSync(new URL('./watch.js', import.meta.url), 'utf8');
 
@@ -149,6 +149,9 @@ export async function serveSite(folder, { scripts = [] } = {}) {
 }
 
 // The folders scripts/test-web builds: the program's site and the DOM bridge's probe in its own.
-const SITE = new URL('../../../build-web/site/', import.meta.url).pathname;
+// VELMORAT_SITE names another folder for the program's site (a site to compare with, say).
+const SITE = process.env.VELMORAT_SITE
+  ? resolve(process.env.VELMORAT_SITE) + '/'
+  : new URL('../../../build-web/site/', import.meta.url).pathname;
 const PROBE_SITE = new URL('../../../build-web/probe-site/', import.meta.url).pathname;
 export const SITES = { program: SITE, probe: PROBE_SITE };
