@@ -80,6 +80,12 @@ function timeEvent(page, id, kind, key) {
   }), { id, kind, key });
 }
 
+// The page's time (from its navigation) once the program's first view has been painted.
+function paintedAt(page) {
+  return page.evaluate(() => new Promise((done) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now())))));
+}
+
 const PAGE = { viewport: { width: 1366, height: 768 }, locale: 'de-DE', clipboard: 'allowed', javaScript: true };
 
 // A page of the engine on a site of its own (a new address: nothing of it in any cache).
@@ -116,8 +122,7 @@ async function measure(engine) {
     for (let i = 0; i < 5; ++i) {
       const opened = await openSite(browser, [blockServiceWorker]);
       await opened.start();
-      starts.push(await opened.page.evaluate(() => new Promise((done) =>
-        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))))));
+      starts.push(await paintedAt(opened.page));
       await opened.close();
     }
     results['start to the info page painted, empty cache'] = median(starts);
@@ -131,8 +136,7 @@ async function measure(engine) {
     const warmStarts = [];
     for (let i = 0; i < 5; ++i) {
       await cached.start();
-      warmStarts.push(await cached.page.evaluate(() => new Promise((done) =>
-        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))))));
+      warmStarts.push(await paintedAt(cached.page));
     }
     results['start to the info page painted, from the service worker\'s cache'] = median(warmStarts);
     await cached.close();

@@ -2,6 +2,7 @@
 // program and its restart, and a canvas read back.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 
 import { SITES } from './browsers/site.mjs';
@@ -89,7 +90,7 @@ describe('the page', () => {
   it('starts from a server that sends the module with another type than application/wasm', async (t) => {
     const { page, site } = await openPage(t, browser);
     site.answer(/\/velmorat\.wasm$/, {
-      contentType: 'application/octet-stream', body: readFileSync(new URL('velmorat.wasm', `file://${SITES.program}`)),
+      contentType: 'application/octet-stream', body: readFileSync(join(SITES.program, 'velmorat.wasm')),
     });
     await openProgram(page);
     assert.equal(await page.textContent('#Button7'), 'Zum Programm');
