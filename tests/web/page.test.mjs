@@ -140,7 +140,15 @@ describe('the page', () => {
     await openProgram(page);
     const before = (await hostGeometry(page)).scale;
     await page.setViewportSize({ width: 800, height: 1280 });
-    await page.waitForFunction((old) => window.velmoratScale !== old, before);
+    // A window may reach its new size in more than one step (WebKitGTK: width, then height), each
+    // with a resize event of its own: wait for the fit to the size it ends with.
+    await page.waitForFunction((old) => {
+      const rect = document.getElementById('velmorat-window').getBoundingClientRect();
+      const width = document.documentElement.clientWidth;
+      const height = document.documentElement.clientHeight;
+      return window.velmoratScale !== old && width === 800 && height === 1280 &&
+        Math.abs(rect.top - (height - rect.height) / 2) <= 1;
+    }, before);
     assertFitted(await hostGeometry(page), 'after turning to portrait');
   });
 
