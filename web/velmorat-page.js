@@ -26,9 +26,10 @@
  *                      host and offers a restart, which loads the page anew.
  *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
  *                      decoded before createVelmorat is called: name → {width, height, pixels},
- *                      pixels a Uint32Array of width × height 0xFFRRGGBB values, row after row,
- *                      the file's exact bytes (no colour management). A picture that is missing or
- *                      damaged is not in the Map; the page says so in one console line.
+ *                      pixels a Uint8ClampedArray of width × height × 4 bytes R, G, B, A, row after
+ *                      row, as a canvas holds them: the file's exact values (no colour management,
+ *                      no premultiplied alpha). A picture that is missing or damaged is not in the
+ *                      Map; the page says so in one console line.
  *   print(text), printErr(text)
  *                      the program's standard output and error (console.log and console.error).
  *
@@ -168,8 +169,8 @@
     }));
   }
 
-  // The exact pixels of one picture as 0xFFRRGGBB values: decoded without colour conversion and
-  // premultiplication, read back from a canvas of its size.
+  // The exact pixels of one picture as a canvas's bytes: decoded without colour conversion and
+  // premultiplication, read back from a canvas of its size. The program converts them itself.
   async function decodePicture(blob) {
     const bitmap = await createImageBitmap(blob,
       { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
@@ -179,15 +180,7 @@
       canvas.height = bitmap.height;
       const context = canvas.getContext('2d', { willReadFrequently: true });
       context.drawImage(bitmap, 0, 0);
-      const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      // Each pixel read as one number: R, G, B, A in memory order, 0xAABBGGRR on every browser's
-      // little-endian processor.
-      const read = new Uint32Array(rgba.buffer, rgba.byteOffset, bitmap.width * bitmap.height);
-      const pixels = new Uint32Array(read.length);
-      for (let i = 0; i < read.length; i++) {
-        const abgr = read[i];
-        pixels[i] = (0xFF000000 | (abgr & 0xFF) << 16 | abgr & 0xFF00 | abgr >>> 16 & 0xFF) >>> 0;
-      }
+      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
       return { width: bitmap.width, height: bitmap.height, pixels: pixels };
     } finally {
       bitmap.close();

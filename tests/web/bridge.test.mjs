@@ -571,7 +571,9 @@ describe('the bridge\'s keys', () => {
     assert.deepEqual((await probe.events('CheckBox1', undefined, mark)).map((e) => e.type)
       .filter((type) => type === EVENT.KEY_DOWN || type === EVENT.CLICK), [EVENT.KEY_DOWN, EVENT.CLICK]);
     assert.deepEqual((await probe.events('CheckBox1', EVENT.KEY_DOWN, mark))[0], { name: 'CheckBox1', type: EVENT.KEY_DOWN, a: 32, b: 0, c: 0 });
-    assert.equal(await page.$eval('#CheckBox1 input', (input) => input.checked), true);
+    // The box shows the program's state once the browser's own toggle of the click is undone,
+    // a moment after the click.
+    await page.waitForFunction(() => document.querySelector('#CheckBox1 input').checked === true);
   });
 
   it('reports typing in an edit, whose text the program reads back', async (t) => {

@@ -55,21 +55,27 @@ constexpr int kScrollMax = 20;
 constexpr int kArrowWidth = 16;  // the slider's arrow buttons, as the bridge lays them out
 constexpr int kScrollBarWidth = 249;
 
-std::vector<std::uint32_t> paintPixels;
+// Pictures as the bridge passes them: the bytes R, G, B, A of each pixel, row after row.
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes paintPixels;
 int scrollPosition = 10;
 bool gridChecked = false;
 
 // Every byte value in each channel: red runs with x, green with y, blue with both.
-std::uint32_t PatternPixel(int x, int y) {
-  const std::uint32_t red = x & 255, green = y & 255, blue = (x * 3 + y * 5) & 255;
-  return 0xFF000000u | red << 16 | green << 8 | blue;
+void PutPatternPixel(Bytes& pixels, int width, int x, int y) {
+  std::uint8_t* pixel = pixels.data() + (std::size_t(y) * width + x) * 4;
+  pixel[0] = std::uint8_t(x & 255);
+  pixel[1] = std::uint8_t(y & 255);
+  pixel[2] = std::uint8_t((x * 3 + y * 5) & 255);
+  pixel[3] = 255;
 }
 
-std::uint32_t Checksum(const std::vector<std::uint32_t>& pixels) {
+std::uint32_t Checksum(const Bytes& pixels) {
   std::uint32_t hash = 2166136261u;
-  for (std::uint32_t pixel : pixels) {
-    for (int shift : {16, 8, 0}) {
-      hash = (hash ^ ((pixel >> shift) & 255)) * 16777619u;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      hash = (hash ^ pixels[i + channel]) * 16777619u;
     }
   }
   return hash;
@@ -80,15 +86,15 @@ void Create(int handle, int parent, int kind, int left, int top, int width, int 
 }
 
 // A picture of the page, or white of the given size when it is missing.
-std::vector<std::uint32_t> Picture(const char* name, int& width, int& height, int fallbackWidth,
+Bytes Picture(const char* name, int& width, int& height, int fallbackWidth,
                                    int fallbackHeight) {
   if (vd_picture_size(name, &width, &height) == 0) {
     std::printf("picture %s missing\n", name);
     width = fallbackWidth;
     height = fallbackHeight;
-    return std::vector<std::uint32_t>(std::size_t(width) * height, 0xFFFFFFFFu);
+    return Bytes(std::size_t(width) * height * 4, 255);
   }
-  std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+  Bytes pixels(std::size_t(width) * height * 4);
   vd_picture_pixels(name, pixels.data());
   std::printf("picture %s %d %d %08x\n", name, width, height, unsigned(Checksum(pixels)));
   return pixels;
@@ -228,14 +234,14 @@ void CreateControls() {
 
 void ShowPictures() {
   int width = 0, height = 0;
-  std::vector<std::uint32_t> picture = Picture("image1.png", width, height, 150, 30);
+  Bytes picture = Picture("image1.png", width, height, 150, 30);
   vd_put_pixels(kImage1, picture.data(), width, height);
-  std::vector<std::uint32_t> glyph = Picture("radial_glyph.png", width, height, 16, 16);
+  Bytes glyph = Picture("radial_glyph.png", width, height, 16, 16);
   vd_put_pixels(kSpeedButton1, glyph.data(), width, height);
 
-  paintPixels.resize(std::size_t(kPaintWidth) * kPaintHeight);
+  paintPixels.resize(std::size_t(kPaintWidth) * kPaintHeight * 4);
   for (int y = 0; y < kPaintHeight; ++y) {
-    for (int x = 0; x < kPaintWidth; ++x) paintPixels[std::size_t(y) * kPaintWidth + x] = PatternPixel(x, y);
+    for (int x = 0; x < kPaintWidth; ++x) PutPatternPixel(paintPixels, kPaintWidth, x, y);
   }
   vd_put_pixels(kPaintBox2, paintPixels.data(), kPaintWidth, kPaintHeight);
 }

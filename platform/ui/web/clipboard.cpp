@@ -1,5 +1,6 @@
 #include "platform/ui/clipboard.h"
 
+#include "canvas_pixels.h"
 #include "dom_bridge.h"
 #include "clipboard_answer.h"
 
@@ -7,7 +8,8 @@ namespace ui {
 
 // The page writes a PNG of the picture; its answer comes back later (ClipboardAnswered).
 void TClipboard::Assign(const TBitmap& bitmap) {
-  vd_copy_png(bitmap.Image().Data(), bitmap.Image().Width(), bitmap.Image().Height());
+  const TPixels& picture = bitmap.Image();
+  vd_copy_png(CanvasBytesOf(picture), picture.Width(), picture.Height());
 }
 
 TClipboard& Clipboard() {

@@ -107,11 +107,14 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The program's idle work (rtl::IdleTask): one slice per task of the page, between its events,
-    // while the program says that work remains and nothing is being answered.
+    // The program's idle work (rtl::IdleTask): one slice per frame of the page, as a task posted
+    // when the frame begins, so that it runs after that frame is painted, and only while the
+    // program says that work remains and nothing is being answered. Slices on bare timers would
+    // keep WebKit from painting at all until the work is done (a fifth of a second after the
+    // start); a page in the background, which paints no frames, does no idle work.
     idleWanted: false,
     idleScheduled: false,
-    idleBegun: false,
+    idleChannel: null,
 
     wantIdle: function () {
       VdEvents.idleWanted = true;
@@ -128,16 +131,13 @@ mergeInto(LibraryManager.library, {
         return;
       }
       E.idleScheduled = true;
-      if (!E.idleBegun) {
-        // The first slice waits until the page has painted the program once.
-        E.idleBegun = true;
-        requestAnimationFrame(function () {
-          setTimeout(E.runIdle, 0);
-        });
-        return;
+      if (E.idleChannel === null) {
+        E.idleChannel = new MessageChannel();
+        E.idleChannel.port1.onmessage = E.runIdle;
       }
-      // A timer's task, after which the browser paints and takes input as usual.
-      setTimeout(E.runIdle, 0);
+      requestAnimationFrame(function () {
+        E.idleChannel.port2.postMessage(null);
+      });
     },
 
     runIdle: function () {

@@ -1,28 +1,22 @@
-// Pixels between the program and the page: the program's 0xFFRRGGBB pixels put into canvases
-// exactly as given (no colour management, opaque), the pictures the page decoded before the
-// program started (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard (and
-// made for downloads, dom_bridge_download.js).
+// Pixels between the program and the page: the program's pictures put into canvases exactly as
+// given (no colour management), the pictures the page decoded before the program started
+// (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard (and made for
+// downloads, dom_bridge_download.js). Pixels pass as a canvas holds them, the bytes R, G, B, A of
+// each; the program converts its own pictures (canvas_pixels.h), so no pixel loop runs here.
 
 mergeInto(LibraryManager.library, {
   $VdPixels__deps: ['$VdBridge', '$VdEvents'],
   $VdPixels: {
     // True when width × height pixels from `address` lie in the module's memory.
     inMemory: function (address, width, height) {
-      return width > 0 && height > 0 && VdBridge.inMemory(address, width * height * 4, 4);
+      return width > 0 && height > 0 && VdBridge.inMemory(address, width * height * 4, 1);
     },
 
-    // ImageData of the program's pixels, copied out of the module's memory. Each 0xFFRRGGBB becomes
-    // the bytes R, G, B, 255, written as one little-endian 32-bit word 0xFFBBGGRR; the top byte
-    // is not read, so every pixel is opaque.
+    // ImageData of the pixels at `address`, copied out of the module's memory (which the program
+    // may reuse, or which may grow, as soon as the call returns).
     imageData: function (address, width, height) {
-      const image = new ImageData(width, height);
-      const target = new Uint32Array(image.data.buffer);
-      const source = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
-      for (let i = 0; i < source.length; i++) {
-        const pixel = source[i];
-        target[i] = (0xFF000000 | ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >>> 16) & 0xFF)) >>> 0;
-      }
-      return image;
+      const bytes = HEAPU8.slice(address, address + width * height * 4);
+      return new ImageData(new Uint8ClampedArray(bytes.buffer), width, height);
     },
 
     // The canvas that shows an entry's pixels, or null for kinds without one.
@@ -44,7 +38,8 @@ mergeInto(LibraryManager.library, {
     picture: function (name) {
       const pictures = Module['velmoratPictures'];
       const picture = pictures instanceof Map ? pictures.get(name) : undefined;
-      return picture && picture.pixels instanceof Uint32Array ? picture : null;
+      return picture && picture.pixels instanceof Uint8ClampedArray &&
+        picture.pixels.length === picture.width * picture.height * 4 ? picture : null;
     },
 
     // Hands the clipboard's answer to the program later, never inside the call that asked.
@@ -133,17 +128,17 @@ mergeInto(LibraryManager.library, {
   },
 
   vd_picture_pixels__deps: ['$VdPixels'],
-  vd_picture_pixels: function (name, pixels) {
+  vd_picture_pixels: function (name, rgba) {
     const picture = VdPixels.picture(UTF8ToString(name));
     if (!picture) {
       return;  // the page reported the missing picture when it loaded the pictures
     }
-    if (!VdPixels.inMemory(pixels, picture.width, picture.height)) {
+    if (!VdPixels.inMemory(rgba, picture.width, picture.height)) {
       console.error('Velmorat: vd_picture_pixels: no room for ' + picture.width + ' × ' +
-                    picture.height + ' pixels at ' + pixels);
+                    picture.height + ' pixels at ' + rgba);
       return;
     }
-    HEAPU32.set(picture.pixels, pixels >> 2);
+    HEAPU8.set(picture.pixels, rgba);
   },
 
   vd_copy_png__deps: ['$VdPixels'],

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "canvas_pixels.h"
 #include "dom_bridge.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ TFileWriteResult ResultOf(int answer) {
 // keeps downloads, and writes it whole.
 TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& path) {
   const TPixels& picture = surface.Picture();
-  return ResultOf(vd_download_png(picture.Data(), picture.Width(), picture.Height(), path.c_str()));
+  return ResultOf(vd_download_png(CanvasBytesOf(picture), picture.Width(), picture.Height(), path.c_str()));
 }
 
 TFileWriteResult SaveTextFile(const std::string& text, const std::string& path) {

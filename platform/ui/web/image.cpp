@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include "canvas_pixels.h"
 #include "native_control.h"
 
 namespace ui {
@@ -16,7 +17,7 @@ TImage::TImage(TControl* parent, int left, int top, int width, int height)
 
 void TImage::SetPicture(const TPixels& picture) {
   picture_ = picture;
-  vd_put_pixels(peer_.Handle(), picture_.Data(), picture_.Width(), picture_.Height());
+  vd_put_pixels(peer_.Handle(), CanvasBytesOf(picture_), picture_.Width(), picture_.Height());
 }
 
 void TImage::SetVisible(bool visible) {

@@ -1,5 +1,8 @@
 #include "page_pictures.h"
 
+#include <cstdint>
+
+#include "canvas_pixels.h"
 #include "dom_bridge.h"
 
 namespace ui {
@@ -9,7 +12,8 @@ std::optional<TPixels> PagePicture(const char* name) {
   int height = 0;
   if (vd_picture_size(name, &width, &height) == 0 || width <= 0 || height <= 0) return std::nullopt;
   TPixels picture(width, height);
-  vd_picture_pixels(name, picture.Data());
+  vd_picture_pixels(name, reinterpret_cast<std::uint8_t*>(picture.Data()));
+  TakeCanvasBytes(picture);
   return picture;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "native_control.h"
 #include "repaint.h"
 
@@ -32,7 +33,10 @@ class TPaintBox::Peer final : public TNativeControl {
     }
   }
 
-  void Show() override { vd_put_pixels(Handle(), owner_.picture_.Data(), owner_.picture_.Width(), owner_.picture_.Height()); }
+  void Show() override {
+    const TPixels& picture = owner_.picture_;
+    vd_put_pixels(Handle(), CanvasBytesOf(picture), picture.Width(), picture.Height());
+  }
 
  private:
   TPaintBox& owner_;

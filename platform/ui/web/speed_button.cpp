@@ -1,5 +1,6 @@
 #include "platform/ui/speed_button.h"
 
+#include "canvas_pixels.h"
 #include "native_control.h"
 
 namespace ui {
@@ -27,7 +28,7 @@ TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int h
 
 void TSpeedButton::SetGlyph(const TPixels& glyph) {
   peer_.glyph = glyph;
-  vd_put_pixels(peer_.Handle(), peer_.glyph.Data(), glyph.Width(), glyph.Height());
+  vd_put_pixels(peer_.Handle(), CanvasBytesOf(peer_.glyph), glyph.Width(), glyph.Height());
 }
 
 void TSpeedButton::Click() {
