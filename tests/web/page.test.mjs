@@ -152,6 +152,24 @@ describe('the page', () => {
     assertFitted(await hostGeometry(page), 'after turning to portrait');
   });
 
+  it('draws nothing that a view in front hides whole, and draws it again once that view goes', async (t) => {
+    const { page } = await openPage(t, browser);
+    await openProgram(page);
+    const drawn = () => page.evaluate(() => Object.fromEntries(['Panel10', 'Panel3', 'Panel2', 'Panel6', 'Panel1']
+      .map((id) => {
+        const element = document.getElementById(id);
+        return [id, element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible'];
+      })));
+    // The info page covers the whole window.
+    assert.deepEqual(await drawn(), { Panel10: false, Panel3: false, Panel2: false, Panel6: true, Panel1: false });
+    await page.click('#Button7');
+    assert.deepEqual(await drawn(), { Panel10: true, Panel3: true, Panel2: true, Panel6: false, Panel1: false });
+    // The orbitals' panel covers the wave, the sliders and the buttons below them.
+    for (const id of ['RadioButton9', 'Button5', 'Button3']) await page.click(`#${id}`);
+    await waitForAnswers(page);
+    assert.deepEqual(await drawn(), { Panel10: false, Panel3: false, Panel2: false, Panel6: false, Panel1: true });
+  });
+
   it('shows canvases and pictures with nearest-neighbour scaling', async (t) => {
     const { page } = await openPage(t, browser);
     await openProgram(page);

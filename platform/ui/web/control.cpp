@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "clipboard_answer.h"
+#include "covering.h"
 #include "focus.h"
 #include "menu_choice.h"
 #include "native_control.h"
@@ -86,6 +87,8 @@ void TNativeControl::SetSize(int width, int height) {
 void TNativeControl::SetVisible(bool visible) {
   visible_ = visible;
   if (HasElement()) vd_set_visible(handle_, visible ? 1 : 0);
+  // At once: the focus may move to an element this uncovers.
+  UpdateCovered();
 }
 
 void TNativeControl::SetEnabled(bool enabled) {
@@ -96,6 +99,22 @@ void TNativeControl::SetEnabled(bool enabled) {
 void TNativeControl::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;
   if (HasElement()) vd_set_tab_stop(handle_, tabStop ? 1 : 0);
+}
+
+void TNativeControl::SetCovered(bool covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  if (HasElement()) vd_set_covered(handle_, covered ? 1 : 0);
+}
+
+std::vector<TNativeControl*> TNativeControl::FrontToBack() const {
+  std::vector<TNativeControl*> order;
+  for (bool windowed : {true, false}) {
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+      if ((*child)->Windowed() == windowed) order.push_back(*child);
+    }
+  }
+  return order;
 }
 
 bool TNativeControl::Showing() const {

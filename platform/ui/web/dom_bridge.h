@@ -50,6 +50,9 @@ void vd_set_cursor(int handle, int cross);
 void vd_set_tab_stop(int handle, int tabStop);
 void vd_set_accessible(int handle, const char* role, const char* name, const char* description);
 void vd_set_content_height(int handle, int height);  // scroll box: height of what it scrolls
+// An element that an opaque one in front of it hides whole: the page does not draw it (nor does
+// a screen reader read it), though it stays shown for the program.
+void vd_set_covered(int handle, int covered);
 void vd_focus(int handle);
 int vd_focused(void);  // handle of the element with the keyboard focus, 0 when none of ours
 // Pixels pass as a canvas holds them: width × height times the bytes R, G, B, A, row after row

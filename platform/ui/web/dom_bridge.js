@@ -278,6 +278,14 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  vd_set_covered__deps: ['$VdBridge'],
+  vd_set_covered: function (handle, covered) {
+    const entry = VdBridge.entry(handle, 'vd_set_covered');
+    if (entry) {
+      entry.element.classList.toggle('vd-covered', !!covered);
+    }
+  },
+
   vd_set_enabled__deps: ['$VdBridge'],
   vd_set_enabled: function (handle, enabled) {
     const entry = VdBridge.entry(handle, 'vd_set_enabled');

@@ -30,20 +30,9 @@ bool Contains(const TNativeControl& element, int x, int y) {
   return x >= left && y >= top && x < left + element.Width() && y < top + element.Height();
 }
 
-// The children from front to back: windowed ones in front of graphic ones, later in front of earlier.
-std::vector<const TNativeControl*> FrontToBack(const TNativeControl& parent) {
-  std::vector<const TNativeControl*> order;
-  for (bool windowed : {true, false}) {
-    for (auto child = parent.Children().rbegin(); child != parent.Children().rend(); ++child) {
-      if ((*child)->Windowed() == windowed) order.push_back(*child);
-    }
-  }
-  return order;
-}
-
 // The element the user sees at (x, y) of the window, inside `element`.
 const TNativeControl* TopAt(const TNativeControl& element, int x, int y) {
-  for (const TNativeControl* child : FrontToBack(element)) {
+  for (const TNativeControl* child : element.FrontToBack()) {
     if (child->Visible() && Contains(*child, x, y)) return TopAt(*child, x, y);
   }
   return &element;

@@ -25,6 +25,9 @@ class TNativeControl {
   TControl& Owner() const { return owner_; }
   TNativeControl* Parent() const { return parent_; }
   const std::vector<TNativeControl*>& Children() const { return children_; }
+  // The children from front to back: windowed ones in front of graphic ones, later in front of
+  // earlier.
+  std::vector<TNativeControl*> FrontToBack() const;
   VdKind Kind() const { return kind_; }
   // False for the window's client area, which is the page's host element itself.
   bool HasElement() const { return kind_ != VdKind{}; }
@@ -46,6 +49,9 @@ class TNativeControl {
   bool Showing() const;
   // Enabled itself and inside enabled parents.
   bool EnabledAll() const;
+  // Hidden whole by an opaque control in front of it (covering.h): the page does not draw it.
+  bool Covered() const { return covered_; }
+  void SetCovered(bool covered);
 
   // What a screen reader is told: the role ("" for the element's own), name and description.
   void SetAccessible(const std::string& role, const std::string& name, const std::string& description);
@@ -75,6 +81,7 @@ class TNativeControl {
   int handle_;
   int left_, top_, width_, height_;
   bool visible_ = true;
+  bool covered_ = false;
   bool enabled_ = true;
   bool tabStop_;
   std::vector<TNativeControl*> children_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas_pixels.h"
+#include "covering.h"
 #include "native_control.h"
 #include "repaint.h"
 
@@ -58,6 +59,7 @@ void MarkForRepaint(TPaintBox& surface) {
 void ForgetRepaint(TPaintBox& surface) { std::erase(Dirty(), &surface); }
 
 void FlushRepaints() {
+  UpdateCovered();
   std::vector<TPaintBox*> dirty;
   dirty.swap(Dirty());
   // Called directly, not through the control's table: showing pictures never reaches a handler,

@@ -8,6 +8,8 @@ class TPaintBox;
 // not at every line drawn.
 void MarkForRepaint(TPaintBox& surface);
 void ForgetRepaint(TPaintBox& surface);
+// Brings the page up to what the program shows: which elements are covered, and the surfaces'
+// pictures.
 void FlushRepaints();
 
 }  // namespace ui
