@@ -81,6 +81,12 @@ std::uint32_t Checksum(const Bytes& pixels) {
   return hash;
 }
 
+// A picture handed to the page whole, in one piece.
+void HandOver(const Bytes& pixels, int width, int height) {
+  vd_pixels_begin(width, height);
+  vd_pixels_add(pixels.data(), width * height);
+}
+
 void Create(int handle, int parent, int kind, int left, int top, int width, int height) {
   vd_create(handle, parent, kind, names[handle], left, top, width, height);
 }
@@ -150,7 +156,7 @@ int Handled(int handle, int type, int a, int b, int c) {
         case kScrollBar2: ScrollBarClick(a); return 1;
         case kCheckBox1: gridChecked = !gridChecked; vd_set_checked(kCheckBox1, gridChecked); return 1;
         case kRadioButton1: vd_set_checked(kRadioButton1, 1); return 1;
-        case kSpeedButton1: vd_copy_png(paintPixels.data(), kPaintWidth, kPaintHeight); return 1;
+        case kSpeedButton1: HandOver(paintPixels, kPaintWidth, kPaintHeight); vd_copy_png(); return 1;
         case kButton9: UnknownHandleCalls(); return 1;
         default: return 0;
       }
@@ -235,15 +241,18 @@ void CreateControls() {
 void ShowPictures() {
   int width = 0, height = 0;
   Bytes picture = Picture("image1.png", width, height, 150, 30);
-  vd_put_pixels(kImage1, picture.data(), width, height);
+  HandOver(picture, width, height);
+  vd_put_pixels(kImage1);
   Bytes glyph = Picture("radial_glyph.png", width, height, 16, 16);
-  vd_put_pixels(kSpeedButton1, glyph.data(), width, height);
+  HandOver(glyph, width, height);
+  vd_put_pixels(kSpeedButton1);
 
   paintPixels.resize(std::size_t(kPaintWidth) * kPaintHeight * 4);
   for (int y = 0; y < kPaintHeight; ++y) {
     for (int x = 0; x < kPaintWidth; ++x) PutPatternPixel(paintPixels, kPaintWidth, x, y);
   }
-  vd_put_pixels(kPaintBox2, paintPixels.data(), kPaintWidth, kPaintHeight);
+  HandOver(paintPixels, kPaintWidth, kPaintHeight);
+  vd_put_pixels(kPaintBox2);
 }
 
 }  // namespace

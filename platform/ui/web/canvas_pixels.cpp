@@ -1,7 +1,11 @@
 #include "canvas_pixels.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+
+#include "dom_bridge.h"
 
 namespace ui {
 
@@ -13,15 +17,20 @@ std::uint32_t Swapped(std::uint32_t pixel) {
   return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
 
+constexpr std::size_t kPiecePixels = 16384;  // 64 kB
+
 }  // namespace
 
-const std::uint8_t* CanvasBytesOf(const TPixels& picture) {
-  static std::vector<std::uint32_t> words;
+void HandToPage(const TPixels& picture) {
+  static std::array<std::uint32_t, kPiecePixels> piece;
+  vd_pixels_begin(picture.Width(), picture.Height());
   const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
-  if (words.size() < count) words.resize(count);
   const std::uint32_t* pixels = picture.Data();
-  for (std::size_t i = 0; i < count; ++i) words[i] = Swapped(pixels[i]);
-  return reinterpret_cast<const std::uint8_t*>(words.data());
+  for (std::size_t first = 0; first < count; first += kPiecePixels) {
+    const std::size_t size = std::min(kPiecePixels, count - first);
+    for (std::size_t i = 0; i < size; ++i) piece[i] = Swapped(pixels[first + i]);
+    vd_pixels_add(reinterpret_cast<const std::uint8_t*>(piece.data()), static_cast<int>(size));
+  }
 }
 
 void TakeCanvasBytes(TPixels& picture) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/ui/pixels.h"
 
 namespace ui {
@@ -10,9 +8,10 @@ namespace ui {
 // R, G, B, A; the program as the word 0xFFRRGGBB. The conversion runs here, compiled, rather than
 // pixel by pixel in the page's script, where it took more time than the rest of a start.
 
-// The picture as a canvas takes it, every pixel opaque. The bytes stay valid until the next call
-// (one buffer serves every picture: the page copies them at once).
-const std::uint8_t* CanvasBytesOf(const TPixels& picture);
+// Hands the picture to the page (vd_pixels_begin, vd_pixels_add), every pixel opaque, for the
+// bridge's next call that takes a picture. It goes in pieces through a small buffer: a converted
+// copy of the whole picture would raise the module's memory by the largest picture's size.
+void HandToPage(const TPixels& picture);
 
 // A picture whose memory the page filled with a canvas's bytes, turned into the program's pixels
 // in place, every pixel opaque.

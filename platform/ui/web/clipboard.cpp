@@ -8,8 +8,8 @@ namespace ui {
 
 // The page writes a PNG of the picture; its answer comes back later (ClipboardAnswered).
 void TClipboard::Assign(const TBitmap& bitmap) {
-  const TPixels& picture = bitmap.Image();
-  vd_copy_png(CanvasBytesOf(picture), picture.Width(), picture.Height());
+  HandToPage(bitmap.Image());
+  vd_copy_png();
 }
 
 TClipboard& Clipboard() {

@@ -55,17 +55,21 @@ void vd_set_content_height(int handle, int height);  // scroll box: height of wh
 void vd_set_covered(int handle, int covered);
 void vd_focus(int handle);
 int vd_focused(void);  // handle of the element with the keyboard focus, 0 when none of ours
-// Pixels pass as a canvas holds them: width × height times the bytes R, G, B, A, row after row
-// (canvas_pixels.h turns the program's pictures into them and back).
-// The pixels into the canvas's backing store (or an image's picture).
-void vd_put_pixels(int handle, const std::uint8_t* rgba, int width, int height);
+// Pixels pass as a canvas holds them: the bytes R, G, B, A of each pixel, row after row
+// (canvas_pixels.h turns the program's pictures into them and back). A picture for the page is
+// handed over in pieces: vd_pixels_begin, then vd_pixels_add with `count` pixels at a time until
+// all width × height are there; the next call that takes a picture takes that one.
+void vd_pixels_begin(int width, int height);
+void vd_pixels_add(const std::uint8_t* rgba, int count);
+// The picture into the canvas's backing store (or an image's picture).
+void vd_put_pixels(int handle);
 // Pictures the page has decoded before the program starts (data/pictures/<name>), exact bytes:
 // vd_picture_size gives 0 when the picture is missing or damaged.
 int vd_picture_size(const char* name, int* width, int* height);
 void vd_picture_pixels(const char* name, std::uint8_t* rgba);  // width × height × 4 bytes
 // The clipboard: a PNG of the pixels through navigator.clipboard.write. The answer comes later as
 // the event VD_EV_CLIPBOARD with a = 1 (written) or 0 (refused: no permission, no secure context).
-void vd_copy_png(const std::uint8_t* rgba, int width, int height);
+void vd_copy_png(void);
 // The browser's language for the decimal separator: ',' or '.'.
 int vd_decimal_separator(void);
 // Popup menus, one showing at a time, over the page (not clipped by the host): menu number `menu`
@@ -85,8 +89,8 @@ enum VdDownload {
   VD_DOWNLOAD_NOT_ENCODED = 1,  // the browser made no PNG of the pixels
   VD_DOWNLOAD_REFUSED = 2       // the browser offers no download (or the arguments were wrong)
 };
-// A PNG of the pixels, made as vd_copy_png makes it.
-int vd_download_png(const std::uint8_t* rgba, int width, int height, const char* name);
+// A PNG of the picture, made as vd_copy_png makes it.
+int vd_download_png(const char* name);
 // The bytes as they are.
 int vd_download_bytes(const char* bytes, int size, const char* name);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s

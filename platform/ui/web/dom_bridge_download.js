@@ -34,16 +34,15 @@ mergeInto(LibraryManager.library, {
   },
 
   vd_download_png__deps: ['$VdDownload', '$VdPixels'],
-  vd_download_png: function (pixels, width, height, name) {
+  vd_download_png: function (name) {
     const D = VdDownload;
-    if (!VdPixels.inMemory(pixels, width, height)) {
-      console.error('Velmorat: vd_download_png: ' + width + ' × ' + height + ' pixels at ' + pixels +
-                    ' are not in the module\'s memory');
+    const image = VdPixels.take('vd_download_png');
+    if (!image) {
       return D.REFUSED;
     }
     let png;
     try {
-      png = VdPixels.pngNow(VdPixels.imageData(pixels, width, height));
+      png = VdPixels.pngNow(image);
     } catch (error) {
       png = null;
     }

@@ -12,11 +12,20 @@ mergeInto(LibraryManager.library, {
       return width > 0 && height > 0 && VdBridge.inMemory(address, width * height * 4, 1);
     },
 
-    // ImageData of the pixels at `address`, copied out of the module's memory (which the program
-    // may reuse, or which may grow, as soon as the call returns).
-    imageData: function (address, width, height) {
-      const bytes = HEAPU8.slice(address, address + width * height * 4);
-      return new ImageData(new Uint8ClampedArray(bytes.buffer), width, height);
+    // The picture the program is handing over (vd_pixels_begin): its ImageData and how many of
+    // its pixels have arrived.
+    pending: null,
+
+    // The picture handed over whole, for the call `call` that takes it, or null after a console
+    // line when there is none or it is incomplete.
+    take: function (call) {
+      const pending = VdPixels.pending;
+      VdPixels.pending = null;
+      if (!pending || pending.filled !== pending.image.width * pending.image.height) {
+        console.error('Velmorat: ' + call + ': no whole picture was handed over');
+        return null;
+      }
+      return pending.image;
     },
 
     // The canvas that shows an entry's pixels, or null for kinds without one.
@@ -88,17 +97,42 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  vd_pixels_begin__deps: ['$VdPixels'],
+  vd_pixels_begin: function (width, height) {
+    VdPixels.pending = null;
+    if (!(width > 0 && height > 0 && width * height <= 0x4000000)) {
+      console.error('Velmorat: vd_pixels_begin: no picture of ' + width + ' × ' + height + ' pixels');
+      return;
+    }
+    VdPixels.pending = { image: new ImageData(width, height), filled: 0 };
+  },
+
+  vd_pixels_add__deps: ['$VdPixels'],
+  vd_pixels_add: function (rgba, count) {
+    const pending = VdPixels.pending;
+    if (!pending) {
+      return;  // vd_pixels_begin said why
+    }
+    const total = pending.image.width * pending.image.height;
+    if (!(count > 0 && pending.filled + count <= total && VdPixels.inMemory(rgba, count, 1))) {
+      console.error('Velmorat: vd_pixels_add: ' + count + ' pixels at ' + rgba + ' do not fit the picture');
+      VdPixels.pending = null;
+      return;
+    }
+    // Copied now: the program reuses the piece's memory for the next one.
+    pending.image.data.set(new Uint8ClampedArray(HEAPU8.buffer, rgba, count * 4), pending.filled * 4);
+    pending.filled += count;
+  },
+
   vd_put_pixels__deps: ['$VdBridge', '$VdPixels'],
-  vd_put_pixels: function (handle, pixels, width, height) {
+  vd_put_pixels: function (handle) {
+    const image = VdPixels.take('vd_put_pixels');
     const entry = VdBridge.entry(handle, 'vd_put_pixels');
-    if (!entry) {
+    if (!image || !entry) {
       return;
     }
-    if (!VdPixels.inMemory(pixels, width, height)) {
-      console.error('Velmorat: vd_put_pixels: ' + width + ' × ' + height + ' pixels at ' + pixels +
-                    ' are not in the module\'s memory');
-      return;
-    }
+    const width = image.width;
+    const height = image.height;
     const canvas = VdPixels.canvasOf(entry, width, height);
     if (!canvas) {
       console.error('Velmorat: vd_put_pixels: the element ' + handle + ' shows no pixels');
@@ -112,7 +146,7 @@ mergeInto(LibraryManager.library, {
     if (entry.kind === VdBridge.IMAGE) {
       context.clearRect(0, 0, canvas.width, canvas.height);
     }
-    context.putImageData(VdPixels.imageData(pixels, width, height), 0, 0);
+    context.putImageData(image, 0, 0);
   },
 
   vd_picture_size__deps: ['$VdPixels'],
@@ -142,15 +176,12 @@ mergeInto(LibraryManager.library, {
   },
 
   vd_copy_png__deps: ['$VdPixels'],
-  vd_copy_png: function (pixels, width, height) {
-    if (!VdPixels.inMemory(pixels, width, height)) {
-      console.error('Velmorat: vd_copy_png: ' + width + ' × ' + height + ' pixels at ' + pixels +
-                    ' are not in the module\'s memory');
+  vd_copy_png: function () {
+    const image = VdPixels.take('vd_copy_png');
+    if (!image) {
       VdPixels.answerClipboard(false);
       return;
     }
-    // Copied now: the program may reuse its pixels as soon as this returns.
-    const image = VdPixels.imageData(pixels, width, height);
     if (!window.isSecureContext || !navigator.clipboard || typeof ClipboardItem !== 'function') {
       VdPixels.answerClipboard(false);
       return;

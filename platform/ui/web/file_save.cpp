@@ -26,8 +26,8 @@ TFileWriteResult ResultOf(int answer) {
 // In the browser a file is a download: the browser writes it under the name given, where its user
 // keeps downloads, and writes it whole.
 TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& path) {
-  const TPixels& picture = surface.Picture();
-  return ResultOf(vd_download_png(CanvasBytesOf(picture), picture.Width(), picture.Height(), path.c_str()));
+  HandToPage(surface.Picture());
+  return ResultOf(vd_download_png(path.c_str()));
 }
 
 TFileWriteResult SaveTextFile(const std::string& text, const std::string& path) {

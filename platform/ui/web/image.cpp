@@ -17,7 +17,8 @@ TImage::TImage(TControl* parent, int left, int top, int width, int height)
 
 void TImage::SetPicture(const TPixels& picture) {
   picture_ = picture;
-  vd_put_pixels(peer_.Handle(), CanvasBytesOf(picture_), picture_.Width(), picture_.Height());
+  HandToPage(picture_);
+  vd_put_pixels(peer_.Handle());
 }
 
 void TImage::SetVisible(bool visible) {

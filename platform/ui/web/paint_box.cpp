@@ -35,8 +35,8 @@ class TPaintBox::Peer final : public TNativeControl {
   }
 
   void Show() override {
-    const TPixels& picture = owner_.picture_;
-    vd_put_pixels(Handle(), CanvasBytesOf(picture), picture.Width(), picture.Height());
+    HandToPage(owner_.picture_);
+    vd_put_pixels(Handle());
   }
 
  private:

@@ -28,7 +28,8 @@ TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int h
 
 void TSpeedButton::SetGlyph(const TPixels& glyph) {
   peer_.glyph = glyph;
-  vd_put_pixels(peer_.Handle(), CanvasBytesOf(peer_.glyph), glyph.Width(), glyph.Height());
+  HandToPage(peer_.glyph);
+  vd_put_pixels(peer_.Handle());
 }
 
 void TSpeedButton::Click() {
