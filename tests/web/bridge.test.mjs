@@ -180,6 +180,20 @@ describe('the bridge\'s pixels', () => {
     assertPattern(await canvasPixels(page, '#PaintBox2'), 'PaintBox2');
   });
 
+  it('refuses a picture not handed over whole, with a console line, and keeps what the canvas shows', async (t) => {
+    const probe = await openProbe(t, browser, { allowedProblems: [/no whole picture/] });
+    const { page } = probe;
+    await page.focus('#Button9');
+    const mark = await probe.mark();
+    await page.keyboard.press('p');
+    await probe.waitFor(/^event Button9 2 112 /, mark);
+    assert.deepEqual(await probe.consoleErrors(), [
+      'Velmorat: vd_put_pixels: no whole picture was handed over',
+      'Velmorat: vd_put_pixels: no whole picture was handed over',
+    ]);
+    assertPattern(await canvasPixels(page, '#PaintBox2'), 'PaintBox2');
+  });
+
   it('hands the program a picture\'s exact pixels and shows it unscaled from its corner, clipped', async (t) => {
     const probe = await openProbe(t, browser);
     for (const name of ['image1.png', 'radial_glyph.png']) {

@@ -14,6 +14,7 @@
 //   text NAME TEXT                   an edit's text after VD_EV_TEXT_CHANGED
 //   focused NAME                     vd_focused() after a focus event
 //   clipboard A                      the clipboard's answer
+// The key "p" on Button9 hands PaintBox2 pictures that are not whole, which the bridge must refuse.
 //   ready                            all elements exist
 #include <cstdint>
 #include <cstdio>
@@ -140,6 +141,15 @@ void UnknownHandleCalls() {
   vd_set_range(99, 0, 1, 0);
 }
 
+// A picture never begun, then one begun with 2 × 2 pixels of which only one arrives.
+void PartialPictures() {
+  vd_put_pixels(kPaintBox2);
+  const Bytes black(4, 0);
+  vd_pixels_begin(2, 2);
+  vd_pixels_add(black.data(), 1);
+  vd_put_pixels(kPaintBox2);
+}
+
 void PrintText(int handle) {
   char* text = vd_text(handle);
   std::printf("text %s %s\n", NameOf(handle), text ? text : "(null)");
@@ -150,6 +160,10 @@ int Handled(int handle, int type, int a, int b, int c) {
   switch (type) {
     case VD_EV_KEY_DOWN:
       if (handle == kScrollBar2 && c == 0) return ScrollBarKey(a);
+      if (handle == kButton9 && a == 'p' && c == 1) {
+        PartialPictures();
+        return 1;
+      }
       return handle == kButton7 && a == VD_KEY_TAB && c == 0;
     case VD_EV_CLICK:
       switch (handle) {
