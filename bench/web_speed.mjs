@@ -1,6 +1,6 @@
 // The browser edition's speed in every browser engine of the tests (Chromium, Firefox, WebKitGTK),
-// side by side: the start to the info page painted with an empty cache and from the service
-// worker's cache, a slider step (its handler, one solver run and the plot), the four-run step of
+// side by side: the start to the info page painted with an empty cache (from this machine, and
+// over a school's shared connection) and from the service worker's cache, a slider step (its handler, one solver run and the plot), the four-run step of
 // the coarsest slider, zoom clicks, the WebAssembly memory after every zoom was shown, and a zoom
 // not prepared yet with the longest time the page did not answer meanwhile. Prints medians in ms,
 // a column per engine.
@@ -88,9 +88,13 @@ function paintedAt(page) {
 
 const PAGE = { viewport: { width: 1366, height: 768 }, locale: 'de-DE', clipboard: 'allowed', javaScript: true };
 
-// A page of the engine on a site of its own (a new address: nothing of it in any cache).
-async function openSite(browser, scripts) {
-  const site = await serveSite(SITES.program, { scripts });
+// A school's connection as the start meets it: 10 Mbit/s shared by every file, 30 ms per answer.
+const SCHOOL_LINK = { megabitsPerSecond: 10, latencyMs: 30 };
+
+// A page of the engine on a site of its own (a new address: nothing of it in any cache), over a
+// shared slower connection when `link` is given.
+async function openSite(browser, scripts, link = null) {
+  const site = await serveSite(SITES.program, { scripts, link });
   const page = await browser.newPage(PAGE);
   page.problemsKey = site.problemsKey;
   return {
@@ -126,6 +130,15 @@ async function measure(engine) {
       await opened.close();
     }
     results['start to the info page painted, empty cache'] = median(starts);
+
+    const schoolStarts = [];
+    for (let i = 0; i < 3; ++i) {
+      const opened = await openSite(browser, [blockServiceWorker], SCHOOL_LINK);
+      await opened.start();
+      schoolStarts.push(await paintedAt(opened.page));
+      await opened.close();
+    }
+    results['the same over a school\'s connection (10 Mbit/s shared, 30 ms), files gzip-compressed'] = median(schoolStarts);
 
     // The same from the service worker's cache: the site visited once, then started anew with
     // the server gone (a start that asked the network would fail).

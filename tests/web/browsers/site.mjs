@@ -10,6 +10,8 @@ import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
+import { SharedLink } from './link.mjs';
+
 const WATCHER = readFileSync(new URL('./watch.js', import.meta.url), 'utf8');
 
 const TYPES = {
@@ -33,8 +35,10 @@ function scriptOf(code) {
 }
 
 // `scripts` (functions or source texts) run in every page of the site, after the watcher and
-// before the page's own scripts.
-export async function serveSite(folder, { scripts = [] } = {}) {
+// before the page's own scripts. `link` ({ megabitsPerSecond, latencyMs }) sends every answer over
+// one shared, slower connection, compressed as a web server would (link.mjs).
+export async function serveSite(folder, { scripts = [], link = null } = {}) {
+  const shared = link ? new SharedLink(link) : null;
   const root = normalize(folder + sep);
   // Where the page watcher keeps this site's problems in sessionStorage: a port of this machine
   // may serve another test's site later, in the same tab.
@@ -62,7 +66,15 @@ export async function serveSite(folder, { scripts = [] } = {}) {
     const headers = { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
     if (extname(file) === '.html') {
       const page = readFileSync(file, 'utf8').replace(/<head>/i, (head) => head + injected);
+      if (shared) {
+        await shared.send(request, response, headers, Buffer.from(page), null);
+        return;
+      }
       response.writeHead(200, headers).end(page);
+      return;
+    }
+    if (shared) {
+      await shared.send(request, response, headers, readFileSync(file), file);
       return;
     }
     response.writeHead(200, headers);
@@ -77,7 +89,7 @@ export async function serveSite(folder, { scripts = [] } = {}) {
       Promise.resolve(own.answer(request, response)).catch(() => response.destroy());
       return;
     }
-    sendFile(request, response);
+    sendFile(request, response).catch(() => response.destroy());
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
