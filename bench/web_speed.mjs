@@ -1,7 +1,7 @@
 // The browser edition's speed in every browser engine of the tests (Chromium, Firefox, WebKitGTK),
 // side by side: the start to the info page painted with an empty cache (from this machine, and
-// over a school's shared connection) and from the service worker's cache, a slider step (its handler, one solver run and the plot), the four-run step of
-// the coarsest slider, zoom clicks, the WebAssembly memory after every zoom was shown, and a zoom
+// over a school's shared connection) and from the service worker's cache, a slider step (its
+// handler, one solver run and the plot), the four-run step of the coarsest slider, zoom clicks, the WebAssembly memory after every zoom was shown, and a zoom
 // not prepared yet with the longest time the page did not answer meanwhile. Prints medians in ms,
 // a column per engine.
 //
@@ -117,28 +117,26 @@ async function openSite(browser, scripts, link = null) {
   };
 }
 
+// The median of `count` starts with an empty cache, from the navigation's start (the page's time
+// origin) to the info page painted.
+async function coldStart(browser, count, link = null) {
+  const starts = [];
+  for (let i = 0; i < count; ++i) {
+    const opened = await openSite(browser, [blockServiceWorker], link);
+    await opened.start();
+    starts.push(await paintedAt(opened.page));
+    await opened.close();
+  }
+  return median(starts);
+}
+
 async function measure(engine) {
   const browser = await launchBrowser(engine);
   const results = {};
   try {
-    // From the navigation's start (the page's time origin) to the info page painted.
-    const starts = [];
-    for (let i = 0; i < 5; ++i) {
-      const opened = await openSite(browser, [blockServiceWorker]);
-      await opened.start();
-      starts.push(await paintedAt(opened.page));
-      await opened.close();
-    }
-    results['start to the info page painted, empty cache'] = median(starts);
-
-    const schoolStarts = [];
-    for (let i = 0; i < 3; ++i) {
-      const opened = await openSite(browser, [blockServiceWorker], SCHOOL_LINK);
-      await opened.start();
-      schoolStarts.push(await paintedAt(opened.page));
-      await opened.close();
-    }
-    results['the same over a school\'s connection (10 Mbit/s shared, 30 ms), files gzip-compressed'] = median(schoolStarts);
+    results['start to the info page painted, empty cache'] = await coldStart(browser, 5);
+    results['the same over a school\'s connection (10 Mbit/s shared, 30 ms), files gzip-compressed'] =
+      await coldStart(browser, 3, SCHOOL_LINK);
 
     // The same from the service worker's cache: the site visited once, then started anew with
     // the server gone (a start that asked the network would fail).

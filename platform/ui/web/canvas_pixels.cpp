@@ -33,6 +33,11 @@ void HandToPage(const TPixels& picture) {
   }
 }
 
+void ShowPicture(int handle, const TPixels& picture) {
+  HandToPage(picture);
+  vd_put_pixels(handle);
+}
+
 void TakeCanvasBytes(TPixels& picture) {
   const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
   std::uint32_t* pixels = picture.Data();

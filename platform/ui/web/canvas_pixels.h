@@ -13,6 +13,9 @@ namespace ui {
 // copy of the whole picture would raise the module's memory by the largest picture's size.
 void HandToPage(const TPixels& picture);
 
+// The picture into the element's canvas (vd_put_pixels).
+void ShowPicture(int handle, const TPixels& picture);
+
 // A picture whose memory the page filled with a canvas's bytes, turned into the program's pixels
 // in place, every pixel opaque.
 void TakeCanvasBytes(TPixels& picture);

@@ -54,6 +54,7 @@ TNativeControl::TNativeControl(TControl& owner, TControl* parent, VdKind kind, i
     TheWindow() = this;
   }
   if (HasElement() && !tabStop_) vd_set_tab_stop(handle_, 0);
+  NoteCoveringChange();
 }
 
 // The element goes with the control, and so do the controls lying in it.
@@ -66,6 +67,7 @@ TNativeControl::~TNativeControl() {
   Elements().erase(handle_);
   if (TheWindow() == this) TheWindow() = nullptr;
   if (HasElement()) vd_destroy(handle_);
+  NoteCoveringChange();
   if (TControl* owner = &owner_; owner->native_ == this) {
     owner->native_ = nullptr;
     delete owner;
@@ -82,12 +84,14 @@ TNativeControl* TNativeControl::Find(int handle) {
 void TNativeControl::SetSize(int width, int height) {
   width_ = width;
   height_ = height;
+  NoteCoveringChange();
 }
 
 void TNativeControl::SetVisible(bool visible) {
   visible_ = visible;
   if (HasElement()) vd_set_visible(handle_, visible ? 1 : 0);
   // At once: the focus may move to an element this uncovers.
+  NoteCoveringChange();
   UpdateCovered();
 }
 

@@ -9,6 +9,8 @@ namespace ui {
 
 namespace {
 
+bool changed = true;
+
 bool Encloses(const TNativeControl& outer, const TNativeControl& inner) {
   return outer.Left() <= inner.Left() && outer.Top() <= inner.Top() &&
          inner.Left() + inner.Width() <= outer.Left() + outer.Width() &&
@@ -34,7 +36,11 @@ void UpdateChildren(TNativeControl& parent) {
 
 }  // namespace
 
+void NoteCoveringChange() { changed = true; }
+
 void UpdateCovered() {
+  if (!changed) return;
+  changed = false;
   if (TNativeControl* window = TNativeControl::Window()) UpdateChildren(*window);
 }
 

@@ -17,8 +17,7 @@ TImage::TImage(TControl* parent, int left, int top, int width, int height)
 
 void TImage::SetPicture(const TPixels& picture) {
   picture_ = picture;
-  HandToPage(picture_);
-  vd_put_pixels(peer_.Handle());
+  ShowPicture(peer_.Handle(), picture_);
 }
 
 void TImage::SetVisible(bool visible) {

@@ -50,7 +50,6 @@ class TNativeControl {
   // Enabled itself and inside enabled parents.
   bool EnabledAll() const;
   // Hidden whole by an opaque control in front of it (covering.h): the page does not draw it.
-  bool Covered() const { return covered_; }
   void SetCovered(bool covered);
 
   // What a screen reader is told: the role ("" for the element's own), name and description.

@@ -34,10 +34,7 @@ class TPaintBox::Peer final : public TNativeControl {
     }
   }
 
-  void Show() override {
-    HandToPage(owner_.picture_);
-    vd_put_pixels(Handle());
-  }
+  void Show() override { ShowPicture(Handle(), owner_.picture_); }
 
  private:
   TPaintBox& owner_;

@@ -28,8 +28,7 @@ TSpeedButton::TSpeedButton(TControl* parent, int left, int top, int width, int h
 
 void TSpeedButton::SetGlyph(const TPixels& glyph) {
   peer_.glyph = glyph;
-  HandToPage(peer_.glyph);
-  vd_put_pixels(peer_.Handle());
+  ShowPicture(peer_.Handle(), peer_.glyph);
 }
 
 void TSpeedButton::Click() {

@@ -64,17 +64,15 @@ export async function serveSite(folder, { scripts = [], link = null } = {}) {
       return;
     }
     const headers = { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    if (extname(file) === '.html') {
-      const page = readFileSync(file, 'utf8').replace(/<head>/i, (head) => head + injected);
-      if (shared) {
-        await shared.send(request, response, headers, Buffer.from(page), null);
-        return;
-      }
-      response.writeHead(200, headers).end(page);
+    const page = extname(file) === '.html'
+      ? readFileSync(file, 'utf8').replace(/<head>/i, (head) => head + injected) : null;
+    if (shared) {
+      await shared.send(request, response, headers, page !== null ? Buffer.from(page) : readFileSync(file),
+        page !== null ? null : file);
       return;
     }
-    if (shared) {
-      await shared.send(request, response, headers, readFileSync(file), file);
+    if (page !== null) {
+      response.writeHead(200, headers).end(page);
       return;
     }
     response.writeHead(200, headers);
