@@ -6,6 +6,8 @@ namespace ui {
 
 namespace {
 
+constexpr int kButtonCaptionMargin = 4;  // between a button's caption and each of its sides
+
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -38,6 +40,10 @@ std::string WrappedCaption(const std::string& caption, int width, const std::fun
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
   return joined;
+}
+
+std::string ButtonCaption(const std::string& caption, int buttonWidth, const std::function<int(const std::string&)>& measure) {
+  return WrappedCaption(caption, buttonWidth - 2 * kButtonCaptionMargin, measure);
 }
 
 }  // namespace ui

@@ -10,4 +10,7 @@ namespace ui {
 // line of its own.
 std::string WrappedCaption(const std::string& caption, int width, const std::function<int(const std::string&)>& measure);
 
+// A push button's caption broken to the button's width, keeping a margin free on each side.
+std::string ButtonCaption(const std::string& caption, int buttonWidth, const std::function<int(const std::string&)>& measure);
+
 }  // namespace ui

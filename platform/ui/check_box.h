@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control.h"
+#include "views.h"
 
 namespace ui {
 
@@ -14,15 +15,16 @@ class TCheckBox : public TControl {
   TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const { return caption_; }
-  bool Checked() const;
+  bool Checked() const { return checked_; }
   void SetChecked(bool checked);
 
   std::function<void()> OnClick;
 
  private:
   class Peer;  // the platform's check box
-  Peer& peer_;
+  TCheckedView& view_;
   std::string caption_;
+  bool checked_ = false;
 };
 
 }  // namespace ui

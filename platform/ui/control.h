@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "font.h"
 
@@ -31,6 +32,8 @@ class TControl {
 
   // The control this one lies in; none for a window of its own.
   TControl* Parent() const { return parent_; }
+  // The controls lying in this one, in the order they were created.
+  const std::vector<TControl*>& Children() const { return children_; }
 
   // Place in the parent's client area and size, in pixels.
   int Left() const;
@@ -67,6 +70,8 @@ class TControl {
 
   // Whether it has the keyboard focus, and whether Tab stops at it (a click still focuses it).
   bool Focused() const;
+  // Gives the control the keyboard focus, as Tab would.
+  void SetFocus();
   void SetTabStop(bool tabStop);
 
   // The platform's object behind the control, for the backend and the backend's own tests.
@@ -82,8 +87,13 @@ class TControl {
 
  private:
   friend class TNativeControl;
+  // The platform's part of destroying the control: its object goes, and with it the controls
+  // lying in this one.
+  void DestroyNative();
+
   TNativeControl* native_;
   TControl* parent_;
+  std::vector<TControl*> children_;
   std::string name_;
   bool doubleBuffered_ = false;
 };

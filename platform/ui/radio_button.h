@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "control.h"
+#include "keys.h"
+#include "views.h"
 
 namespace ui {
 
@@ -19,15 +22,23 @@ class TRadioButton : public TControl {
   TRadioButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const { return caption_; }
-  bool Checked() const;
+  bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+
+  // The other radio buttons lying directly in the same parent.
+  std::vector<TRadioButton*> Group() const;
+
+  // A key pressed while the button has the focus: an arrow moves the focus to the nearest shown
+  // and enabled button of the group in its direction and checks it. False for other keys.
+  bool KeyDown(TKey key, TShiftState shift);
 
   std::function<void()> OnClick;
 
  private:
   class Peer;  // the platform's radio button
-  Peer& peer_;
+  TCheckedView& view_;
   std::string caption_;
+  bool checked_ = false;
 };
 
 }  // namespace ui

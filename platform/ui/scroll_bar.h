@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "control.h"
+#include "keys.h"
+#include "views.h"
 
 namespace ui {
 
@@ -17,16 +19,27 @@ class TScrollBar : public TControl {
  public:
   TScrollBar(TControl* parent, int left, int top, int width, int height, int min, int max, int position);
 
-  int Min() const;
-  int Max() const;
-  int Position() const;
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
   void SetPosition(int position);
+
+  // A key pressed while the slider has the focus: the arrow and page keys step by 1, Home and
+  // End go to Min and Max. False for other keys.
+  bool KeyDown(TKey key, TShiftState shift);
 
   std::function<void()> OnChange;
 
  private:
   class Peer;  // the platform's scroll bar
-  Peer& peer_;
+  // Sets the range at creation (a Max below Min is Min, the position limited to the range),
+  // without OnChange.
+  void SetRange(int min, int max, int position);
+
+  TRangeView& view_;
+  int min_ = 0;
+  int max_ = 0;
+  int position_ = 0;
 };
 
 }  // namespace ui

@@ -98,7 +98,7 @@ vd_choose_program() {
     VD_PROGRAM=$1
   else
     scripts/setup
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --preset desktop >/dev/null
     cmake --build build --target velmorat >/dev/null
     VD_PROGRAM=build/app/velmorat
   fi

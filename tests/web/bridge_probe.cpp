@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/ui/web/dom_bridge.h"
+#include <emscripten.h>
+
+#include "platform/ui/web/dom_bridge.h"
 
 namespace {
 
@@ -271,7 +273,7 @@ void ShowPictures() {
 
 }  // namespace
 
-extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
+extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int a, int b, int c) {
   if (!(type == VD_EV_MOUSE_MOVE && c == 0)) {
     std::printf("event %s %d %d %d %d\n", NameOf(handle), type, a, b, c);
   }

@@ -10,12 +10,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kCaptionMargin = 4;  // between the caption and each side of the button
-
-}  // namespace
-
 class TButton::Peer : public QPushButton, public TNativeControl {
  public:
   Peer(TButton& owner, TControl* parent, const std::string& caption)
@@ -25,7 +19,7 @@ class TButton::Peer : public QPushButton, public TNativeControl {
   void WrapCaption() {
     const QFontMetrics metrics = fontMetrics();
     const auto measure = [&metrics](const std::string& line) { return metrics.horizontalAdvance(QString::fromStdString(line)); };
-    setText(QString::fromStdString(WrappedCaption(caption_, width() - 2 * kCaptionMargin, measure)));
+    setText(QString::fromStdString(ButtonCaption(caption_, width(), measure)));
   }
 
  private:

@@ -6,21 +6,26 @@
 
 namespace ui {
 
-class TCheckBox::Peer : public TQtPeer<QCheckBox> {
-  using TQtPeer::TQtPeer;
+class TCheckBox::Peer : public TQtPeer<QCheckBox>, public TCheckedView {
+ public:
+  Peer(TCheckBox& owner, TControl* parent) : TQtPeer(owner, parent), owner_(owner) {}
+
+  void ShowChecked(bool checked) override { setChecked(checked); }
+
+ private:
+  // A click or Space: the check box's rules decide.
+  void nextCheckState() override { owner_.SetChecked(!owner_.Checked()); }
+
+  TCheckBox& owner_;
 };
 
 TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption)
-    : TControl(*new Peer(*this, parent), parent), peer_(static_cast<Peer&>(Native())), caption_(caption) {
-  peer_.setText(QString::fromStdString(caption));
-  peer_.setGeometry(left, top, width, height);
-  QObject::connect(&peer_, &QCheckBox::toggled, &peer_, [this] {
-    if (OnClick) OnClick();
-  });
+    : TControl(*new Peer(*this, parent), parent), view_(static_cast<Peer&>(Native())), caption_(caption) {
+  auto& peer = static_cast<Peer&>(Native());
+  peer.setText(QString::fromStdString(caption));
+  peer.setGeometry(left, top, width, height);
+  // A state Qt set on its own way (an assistive technology's toggle) reaches the rules too.
+  QObject::connect(&peer, &QCheckBox::toggled, &peer, [this](bool checked) { SetChecked(checked); });
 }
-
-bool TCheckBox::Checked() const { return peer_.isChecked(); }
-
-void TCheckBox::SetChecked(bool checked) { peer_.setChecked(checked); }
 
 }  // namespace ui

@@ -45,10 +45,8 @@ TNativeControl::~TNativeControl() {
   delete owner;
 }
 
-TControl::TControl(TNativeControl& native, TControl* parent) : native_(&native), parent_(parent) {}
-
 // The control is destroyed first: its widget goes with it, and Qt's tree forgets it.
-TControl::~TControl() {
+void TControl::DestroyNative() {
   if (native_ == nullptr) return;
   TNativeControl* native = native_;
   native_ = nullptr;
@@ -86,6 +84,8 @@ bool TControl::Enabled() const { return WidgetOf(*this).isEnabled(); }
 void TControl::SetEnabled(bool enabled) { WidgetOf(*this).setEnabled(enabled); }
 
 bool TControl::Focused() const { return WidgetOf(*this).hasFocus(); }
+
+void TControl::SetFocus() { WidgetOf(*this).setFocus(Qt::TabFocusReason); }
 
 void TControl::SetTabStop(bool tabStop) { WidgetOf(*this).setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
 

@@ -1,8 +1,7 @@
 #include "keyboard_focus.h"
 
-#include <QRadioButton>
-
 #include "native_control.h"
+#include "platform/ui/focus_rules.h"
 #include "platform/ui/tab_order.h"
 
 namespace ui {
@@ -11,15 +10,9 @@ namespace {
 
 bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 
-// An unchecked radio button whose group has a checked one: Tab passes it by.
 bool PassedByTab(const QWidget& widget) {
-  const auto* radio = qobject_cast<const QRadioButton*>(&widget);
-  if (radio == nullptr || radio->isChecked()) return false;
-  for (const QObject* sibling : radio->parent()->children()) {
-    const auto* other = qobject_cast<const QRadioButton*>(sibling);
-    if (other != nullptr && other != radio && other->isChecked()) return true;
-  }
-  return false;
+  const auto* native = dynamic_cast<const TNativeControl*>(&widget);
+  return native != nullptr && native->Owner() != nullptr && ui::PassedByTab(*native->Owner());
 }
 
 constexpr const char* kClientAreaProperty = "velmoratClientArea";

@@ -20,6 +20,8 @@ class TNativeControl {
   virtual ~TNativeControl();
 
   QWidget& Widget() const { return widget_; }
+  // The control, none once it has gone ahead of the widget.
+  TControl* Owner() const { return owner_; }
   // Where the controls lying in this one are placed: the widget itself unless it scrolls them.
   virtual QWidget& ChildArea() { return widget_; }
 

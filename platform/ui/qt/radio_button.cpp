@@ -2,16 +2,14 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <climits>
-#include <cstdlib>
-#include <vector>
 
 #include "accessibility.h"
+#include "key_translation.h"
 #include "native_control.h"
 
 namespace ui {
 
-class TRadioButton::Peer : public QRadioButton, public TNativeControl {
+class TRadioButton::Peer : public QRadioButton, public TNativeControl, public TCheckedView {
   // A class name of its own, so that its accessible interface is ours and not the toolkit's.
   Q_OBJECT
 
@@ -19,57 +17,16 @@ class TRadioButton::Peer : public QRadioButton, public TNativeControl {
   Peer(TRadioButton& owner, TControl* parent)
       : QRadioButton(ParentWidget(parent)), TNativeControl(*this, owner), owner_(owner) {}
 
-  // The other radio buttons lying directly in the same parent.
-  std::vector<QRadioButton*> Group() const {
-    std::vector<QRadioButton*> group;
-    for (QObject* sibling : parent()->children()) {
-      auto* button = qobject_cast<QRadioButton*>(sibling);
-      if (button != nullptr && button != this) group.push_back(button);
-    }
-    return group;
-  }
+  void ShowChecked(bool checked) override { setChecked(checked); }
 
  private:
+  // A click or Space: the radio button's rules decide.
   void nextCheckState() override { owner_.SetChecked(true); }
 
   void keyPressEvent(QKeyEvent* event) override {
-    // The nearest button of the group in the arrow's direction, by the centres.
-    int dx = 0;
-    int dy = 0;
-    switch (event->key()) {
-      case Qt::Key_Left:
-        dx = -1;
-        break;
-      case Qt::Key_Right:
-        dx = 1;
-        break;
-      case Qt::Key_Up:
-        dy = -1;
-        break;
-      case Qt::Key_Down:
-        dy = 1;
-        break;
-      default:
-        QRadioButton::keyPressEvent(event);
-        return;
-    }
-    const QPoint from = geometry().center();
-    QRadioButton* nearest = nullptr;
-    int nearestDistance = INT_MAX;
-    for (QRadioButton* other : Group()) {
-      if (other->isHidden() || !other->isEnabled()) continue;
-      const QPoint offset = other->geometry().center() - from;
-      const int along = offset.x() * dx + offset.y() * dy;
-      if (along <= 0) continue;
-      const int distance = along + 2 * std::abs(offset.x() * dy + offset.y() * dx);
-      if (distance < nearestDistance) {
-        nearest = other;
-        nearestDistance = distance;
-      }
-    }
-    if (nearest == nullptr) return;  // at the end of the group
-    nearest->setFocus(Qt::TabFocusReason);
-    nearest->click();
+    const auto key = KeyOf(*event);
+    if (key && owner_.KeyDown(*key, ShiftOf(*event))) return;
+    QRadioButton::keyPressEvent(event);
   }
 
   TRadioButton& owner_;
@@ -77,27 +34,17 @@ class TRadioButton::Peer : public QRadioButton, public TNativeControl {
 
 TRadioButton::TRadioButton(TControl* parent, int left, int top, int width, int height,
                            const std::string& caption)
-    : TControl(*new Peer(*this, parent), parent), peer_(static_cast<Peer&>(Native())), caption_(caption) {
+    : TControl(*new Peer(*this, parent), parent), view_(static_cast<Peer&>(Native())), caption_(caption) {
+  auto& peer = static_cast<Peer&>(Native());
   // The role first: a screen reader asks for the button's interface as soon as it has a caption.
-  SetAccessibleRole(peer_, QAccessible::RadioButton);
-  peer_.setText(QString::fromStdString(caption));
-  peer_.setGeometry(left, top, width, height);
+  SetAccessibleRole(peer, QAccessible::RadioButton);
+  peer.setText(QString::fromStdString(caption));
+  peer.setGeometry(left, top, width, height);
   // The toolkit's own exclusiveness also takes in the buttons of panels inside the parent; the
-  // group is kept here instead.
-  peer_.setAutoExclusive(false);
-  QObject::connect(&peer_, &QRadioButton::toggled, &peer_, [this](bool checked) {
-    if (checked && OnClick) OnClick();
-  });
-}
-
-bool TRadioButton::Checked() const { return peer_.isChecked(); }
-
-void TRadioButton::SetChecked(bool checked) {
-  if (checked == peer_.isChecked()) return;
-  if (checked) {
-    for (QRadioButton* other : peer_.Group()) other->setChecked(false);
-  }
-  peer_.setChecked(checked);
+  // group is kept by the rules instead.
+  peer.setAutoExclusive(false);
+  // A state Qt set on its own way (an assistive technology's action) reaches the rules too.
+  QObject::connect(&peer, &QRadioButton::toggled, &peer, [this](bool checked) { SetChecked(checked); });
 }
 
 }  // namespace ui

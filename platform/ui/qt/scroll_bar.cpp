@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "key_translation.h"
 #include "native_control.h"
 
 namespace ui {
@@ -14,34 +16,25 @@ constexpr int kWheelNotch = 120;  // angle delta of one notch of a mouse wheel
 
 }  // namespace
 
-class TScrollBar::Peer : public TQtPeer<QScrollBar> {
+class TScrollBar::Peer : public TQtPeer<QScrollBar>, public TRangeView {
  public:
   Peer(TScrollBar& owner, TControl* parent) : TQtPeer(owner, parent), owner_(owner) {}
 
+  // Shown without valueChanged: that signal stands for the user's moves alone.
+  void ShowRange(int min, int max, int position) override {
+    const QSignalBlocker quiet(this);
+    setRange(min, max);
+    setValue(position);
+  }
+
  private:
   void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Right:
-      case Qt::Key_Down:
-      case Qt::Key_PageDown:
-        owner_.SetPosition(owner_.Position() + 1);
-        break;
-      case Qt::Key_Left:
-      case Qt::Key_Up:
-      case Qt::Key_PageUp:
-        owner_.SetPosition(owner_.Position() - 1);
-        break;
-      case Qt::Key_Home:
-        owner_.SetPosition(owner_.Min());
-        break;
-      case Qt::Key_End:
-        owner_.SetPosition(owner_.Max());
-        break;
-      default:
-        event->ignore();
-        return;
+    const auto key = KeyOf(*event);
+    if (key && owner_.KeyDown(*key, ShiftOf(*event))) {
+      event->accept();
+    } else {
+      event->ignore();
     }
-    event->accept();
   }
 
   void wheelEvent(QWheelEvent* event) override {
@@ -65,22 +58,16 @@ class TScrollBar::Peer : public TQtPeer<QScrollBar> {
 
 TScrollBar::TScrollBar(TControl* parent, int left, int top, int width, int height, int min, int max,
                        int position)
-    : TControl(*new Peer(*this, parent), parent), peer_(static_cast<Peer&>(Native())) {
-  peer_.setOrientation(Qt::Horizontal);
-  peer_.setGeometry(left, top, width, height);
-  peer_.setRange(min, max);
-  peer_.setSingleStep(1);
-  peer_.setPageStep(1);
-  peer_.setValue(position);
-  peer_.setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(&peer_, &QScrollBar::valueChanged, &peer_, [this] {
-    if (OnChange) OnChange();
-  });
+    : TControl(*new Peer(*this, parent), parent), view_(static_cast<Peer&>(Native())) {
+  auto& peer = static_cast<Peer&>(Native());
+  peer.setOrientation(Qt::Horizontal);
+  peer.setGeometry(left, top, width, height);
+  peer.setSingleStep(1);
+  peer.setPageStep(1);
+  peer.setFocusPolicy(Qt::StrongFocus);
+  SetRange(min, max, position);
+  // The thumb dragged, an arrow or the trough clicked.
+  QObject::connect(&peer, &QScrollBar::valueChanged, &peer, [this](int value) { SetPosition(value); });
 }
-
-int TScrollBar::Min() const { return peer_.minimum(); }
-int TScrollBar::Max() const { return peer_.maximum(); }
-int TScrollBar::Position() const { return peer_.value(); }
-void TScrollBar::SetPosition(int position) { peer_.setValue(position); }
 
 }  // namespace ui

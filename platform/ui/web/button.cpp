@@ -25,14 +25,12 @@ class TButton::Peer : public TNativeControl {
 
 namespace {
 
-constexpr int kCaptionMargin = 4;  // between the caption and each side of the button
-
 // The window's font, which a button has until it gets its own.
 const TFont kWindowFont{"MS Sans Serif", -13, true, clBlack};
 
 void ShowCaption(int handle, const std::string& caption, int width, const TFont& font) {
   const auto measure = [&font](const std::string& line) { return CanvasTextWidth(font, line); };
-  vd_set_text(handle, WrappedCaption(caption, width - 2 * kCaptionMargin, measure).c_str());
+  vd_set_text(handle, ButtonCaption(caption, width, measure).c_str());
 }
 
 }  // namespace

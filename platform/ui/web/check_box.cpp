@@ -4,10 +4,12 @@
 
 namespace ui {
 
-class TCheckBox::Peer : public TNativeControl {
+class TCheckBox::Peer : public TNativeControl, public TCheckedView {
  public:
   Peer(TCheckBox& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_CHECK, left, top, width, height), owner_(owner) {}
+
+  void ShowChecked(bool checked) override { vd_set_checked(Handle(), checked ? 1 : 0); }
 
   bool OnEvent(int type, int a, int, int c) override {
     if (type != VD_EV_CLICK && !(type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_SPACE)) return false;
@@ -15,26 +17,15 @@ class TCheckBox::Peer : public TNativeControl {
     return true;
   }
 
-  bool checked = false;
-
  private:
   TCheckBox& owner_;
 };
 
 TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption)
     : TControl(*new Peer(*this, parent, left, top, width, height), parent),
-      peer_(static_cast<Peer&>(Native())),
+      view_(static_cast<Peer&>(Native())),
       caption_(caption) {
-  vd_set_text(peer_.Handle(), caption.c_str());
-}
-
-bool TCheckBox::Checked() const { return peer_.checked; }
-
-void TCheckBox::SetChecked(bool checked) {
-  if (checked == peer_.checked) return;
-  peer_.checked = checked;
-  vd_set_checked(peer_.Handle(), checked ? 1 : 0);
-  if (OnClick) OnClick();
+  vd_set_text(Native().Handle(), caption.c_str());
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include <emscripten.h>
+
 #include "clipboard_answer.h"
 #include "covering.h"
 #include "focus.h"
@@ -148,9 +150,7 @@ void TNativeControl::SetAccessible(const std::string& role, const std::string& n
   if (HasElement()) vd_set_accessible(handle_, role.c_str(), name.c_str(), description.c_str());
 }
 
-TControl::TControl(TNativeControl& native, TControl* parent) : native_(&native), parent_(parent) {}
-
-TControl::~TControl() {
+void TControl::DestroyNative() {
   if (native_ == nullptr) return;
   TNativeControl* native = native_;
   native_ = nullptr;  // the element must not delete this control again
@@ -188,6 +188,8 @@ void TControl::SetEnabled(bool enabled) {
 
 bool TControl::Focused() const { return vd_focused() == native_->Handle(); }
 
+void TControl::SetFocus() { vd_focus(native_->Handle()); }
+
 void TControl::SetTabStop(bool tabStop) { native_->SetTabStop(tabStop); }
 
 void TControl::SetAccessibleName(const std::string& name) {
@@ -213,7 +215,7 @@ void TControl::SetCursor(TCursor cursor) {
 }  // namespace ui
 
 // The page's events, handed to the element they belong to.
-extern "C" int velmorat_dom_event(int handle, int type, int a, int b, int c) {
+extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int a, int b, int c) {
   rtl::NoteAnswerBegins();
   if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
   if (type == VD_EV_MENU_CHOICE) return ui::MenuChosen(a, b) ? 1 : 0;

@@ -6,12 +6,10 @@
 // control's name as its id, placed absolutely in the host's unscaled pixels; handles are small
 // positive integers chosen by the program, 0 means the host itself.
 //
-// The JavaScript side is seven Emscripten libraries beside this header, all given at the link:
-//   --js-library dom_bridge.js --js-library dom_bridge_events.js --js-library dom_bridge_touch.js
-//   --js-library dom_bridge_scroll_bar.js --js-library dom_bridge_pixels.js
-//   --js-library dom_bridge_menu.js --js-library dom_bridge_download.js
-// with _velmorat_dom_event, _malloc and _free in EXPORTED_FUNCTIONS. tests/web/build-bridge-probe
-// shows a whole link. The slider's geometry is described in dom_bridge_scroll_bar.js.
+// The JavaScript side is the Emscripten libraries beside this header (dom_bridge*.js). A program
+// links the CMake target dom_bridge, which gives them all with the module's settings, and defines
+// velmorat_dom_event with EMSCRIPTEN_KEEPALIVE; tests/web/bridge_probe.cpp is the smallest one.
+// The slider's geometry is described in dom_bridge_scroll_bar.js.
 
 #include <cstdint>
 

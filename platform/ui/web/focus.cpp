@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "native_control.h"
-#include "platform/ui/radio_button.h"
+#include "platform/ui/focus_rules.h"
 #include "platform/ui/tab_order.h"
 
 namespace ui {
@@ -41,20 +41,6 @@ const TNativeControl* TopAt(const TNativeControl& element, int x, int y) {
 bool IsInside(const TNativeControl* element, const TNativeControl& ancestor) {
   for (; element != nullptr; element = element->Parent()) {
     if (element == &ancestor) return true;
-  }
-  return false;
-}
-
-// An unchecked radio button whose group has a checked one: Tab passes it by.
-bool PassedByTab(const TNativeControl& element) {
-  if (element.Kind() != VD_RADIO || element.Parent() == nullptr) return false;
-  const auto& radio = static_cast<const TRadioButton&>(element.Owner());
-  if (radio.Checked()) return false;
-  for (const TNativeControl* sibling : element.Parent()->Children()) {
-    if (sibling != &element && sibling->Kind() == VD_RADIO &&
-        static_cast<const TRadioButton&>(sibling->Owner()).Checked()) {
-      return true;
-    }
   }
   return false;
 }
@@ -102,7 +88,7 @@ bool MoveFocus(bool next) {
   for (long step = 0; step < count; ++step) {
     index = ((next ? index + 1 : index - 1) % count + count) % count;
     TNativeControl* candidate = chain[static_cast<std::size_t>(index)];
-    if (candidate->TabStop() && !PassedByTab(*candidate) && CanBeSeen(*candidate)) {
+    if (candidate->TabStop() && !PassedByTab(candidate->Owner()) && CanBeSeen(*candidate)) {
       vd_focus(candidate->Handle());
       return true;
     }

@@ -7,6 +7,7 @@
 #include "dom_bridge.h"
 #include "platform/ui/color.h"
 #include "platform/ui/control.h"
+#include "platform/ui/keys.h"
 
 namespace ui {
 
@@ -92,6 +93,17 @@ class TWebPeer : public TNativeControl {
  public:
   using TNativeControl::TNativeControl;
 };
+
+// A key of the page's key event (a VdKey, not a character) and its modifiers (VdModifier) as the
+// controls' rules know them.
+inline TKey KeyOf(int key) { return static_cast<TKey>(key); }
+inline TShiftState ShiftOf(int modifiers) {
+  TShiftState shift;
+  if ((modifiers & VD_MOD_SHIFT) != 0) shift = shift | TShiftState::ssShift;
+  if ((modifiers & VD_MOD_CTRL) != 0) shift = shift | TShiftState::ssCtrl;
+  if ((modifiers & VD_MOD_ALT) != 0) shift = shift | TShiftState::ssAlt;
+  return shift;
+}
 
 // A colour as the page takes it: 0xRRGGBB.
 inline std::uint32_t RgbOf(TColor color) {
