@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/ui/qt/jpeg_image.h"
+#include "window_pictures.h"
 
 namespace {
 
@@ -16,35 +17,36 @@ QImage WhitePicture(int width, int height) {
 
 // A picture of the resources. They are compiled in, so this fails only in a broken build: then
 // a white picture of the expected size stands in and one line on standard error says so.
-QImage Resource(const char* name, int width, int height) {
-  QImage picture(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
-  if (picture.size() == QSize(width, height)) return picture;
-  std::fprintf(stderr, "Picture %s missing or of the wrong size\n", name);
-  return WhitePicture(width, height);
+QImage Resource(WindowPicture which) {
+  const PictureFile file = FileOf(which);
+  QImage picture(QStringLiteral(":/pictures/") + QString::fromLatin1(file.name));
+  if (picture.size() == QSize(file.width, file.height)) return picture;
+  std::fprintf(stderr, "Picture %s missing or of the wrong size\n", file.name);
+  return WhitePicture(file.width, file.height);
 }
 
 }  // namespace
 
-QImage WaveHeadingPicture() { return Resource("image1.png", 191, 23); }
+QImage WaveHeadingPicture() { return Resource(WindowPicture::WaveHeading); }
 
-QImage DensityHeadingPicture() { return Resource("image2.png", 302, 31); }
+QImage DensityHeadingPicture() { return Resource(WindowPicture::DensityHeading); }
 
-QImage RadialHeadingPicture() { return Resource("image4.png", 454, 32); }
+QImage RadialHeadingPicture() { return Resource(WindowPicture::RadialHeading); }
 
-QImage EquationPicture() { return Resource("image5.png", 572, 121); }
+QImage EquationPicture() { return Resource(WindowPicture::Equation); }
 
-QImage OrbitalDensityHeadingPicture() { return Resource("image6.png", 436, 31); }
+QImage OrbitalDensityHeadingPicture() { return Resource(WindowPicture::OrbitalDensityHeading); }
 
-QImage OrbitalRadialHeadingPicture() { return Resource("image7.png", 436, 31); }
+QImage OrbitalRadialHeadingPicture() { return Resource(WindowPicture::OrbitalRadialHeading); }
 
-QImage DensityGlyph() { return Resource("density_glyph.png", 66, 28); }
+QImage DensityGlyph() { return Resource(WindowPicture::DensityGlyph); }
 
-QImage RadialGlyph() { return Resource("radial_glyph.png", 159, 30); }
+QImage RadialGlyph() { return Resource(WindowPicture::RadialGlyph); }
 
-QImage IconPicture() { return Resource("icon32.png", 32, 32); }
+QImage IconPicture() { return Resource(WindowPicture::Icon); }
 
 QImage InfoPagePicture() {
-  QFile file(QStringLiteral(":/pictures/image3.jpg"));
+  QFile file(QStringLiteral(":/pictures/") + QString::fromLatin1(FileOf(WindowPicture::InfoPage).name));
   const QByteArray jpeg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   return InfoPagePicture({reinterpret_cast<const unsigned char*>(jpeg.constData()),
                           static_cast<std::size_t>(jpeg.size())});
@@ -52,5 +54,6 @@ QImage InfoPagePicture() {
 
 QImage InfoPagePicture(std::span<const unsigned char> jpeg) {
   const QImage page = ui::DecodeJpeg(jpeg);
-  return page.isNull() ? WhitePicture(800, 961) : page;
+  const PictureFile file = FileOf(WindowPicture::InfoPage);
+  return page.isNull() ? WhitePicture(file.width, file.height) : page;
 }

@@ -41,7 +41,6 @@ TForm1::TForm1()
   CreateOrbitalPanel();
   CreateInfoPage();
   SetTabOrder();
-  GiveNames();
   NameControls();
   BindEvents();
   FormCreate();

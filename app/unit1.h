@@ -244,8 +244,6 @@ class TForm1 : public ui::TForm {
   void CreateOrbitalChoices();
   void CreateInfoPage();
   void SetTabOrder();
-  // Every control gets its name, by which the platform knows it too (the page's element ids).
-  void GiveNames();
   void BindEvents();
   void CreatePictureMenus();
   void NameControls();

@@ -19,3 +19,12 @@ enum class WindowPicture {
 };
 
 ui::TPixels PictureOf(WindowPicture picture);
+
+// The file of app/pictures/ each picture comes from (the icon's by the name the desktop's
+// resources give it) and the size it has: the one table both platforms load from.
+struct PictureFile {
+  const char* name;
+  int width;
+  int height;
+};
+PictureFile FileOf(WindowPicture picture);

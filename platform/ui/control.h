@@ -81,6 +81,10 @@ class TControl {
   // `native` is the control's own platform object, made by the control kind's constructor.
   TControl(TNativeControl& native, TControl* parent);
 
+  // The platform object's own visibility, without the focus rules of SetVisible (a control that
+  // never takes the focus, and is shown or hidden for other reasons than the user's).
+  void SetPlatformVisible(bool visible);
+
   // For a control whose platform object goes with something else it owns (the window's frame):
   // from here on destroying the platform object leaves this control alone.
   void ReleaseNative();

@@ -77,6 +77,8 @@ void TControl::SetVisible(bool visible) {
   KeepFocusWhereItCanBeSeen(WidgetOf(*this));
 }
 
+void TControl::SetPlatformVisible(bool visible) { WidgetOf(*this).setVisible(visible); }
+
 bool TControl::Showing() const { return WidgetOf(*this).isVisible(); }
 
 bool TControl::Enabled() const { return WidgetOf(*this).isEnabled(); }

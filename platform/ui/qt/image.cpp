@@ -35,14 +35,4 @@ void TImage::SetPicture(const TPixels& picture) {
   peer_.update();
 }
 
-void TImage::SetVisible(bool visible) {
-  visible_ = visible;
-  if (!liesOnSurface_) peer_.setVisible(visible);
-}
-
-void TImage::LieOnSurface() {
-  liesOnSurface_ = true;
-  peer_.setVisible(false);
-}
-
 }  // namespace ui

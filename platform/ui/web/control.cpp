@@ -177,6 +177,8 @@ void TControl::SetVisible(bool visible) {
   KeepFocusWhereItCanBeSeen();
 }
 
+void TControl::SetPlatformVisible(bool visible) { native_->SetVisible(visible); }
+
 bool TControl::Showing() const { return native_->Showing(); }
 
 bool TControl::Enabled() const { return native_->Enabled(); }

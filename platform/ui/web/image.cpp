@@ -20,14 +20,4 @@ void TImage::SetPicture(const TPixels& picture) {
   ShowPicture(peer_.Handle(), picture_);
 }
 
-void TImage::SetVisible(bool visible) {
-  visible_ = visible;
-  if (!liesOnSurface_) peer_.SetVisible(visible);
-}
-
-void TImage::LieOnSurface() {
-  liesOnSurface_ = true;
-  peer_.SetVisible(false);
-}
-
 }  // namespace ui
