@@ -19,9 +19,10 @@
  *                      own start on, beside the fonts and pictures (nothing in the module waits
  *                      for them), and hands the instance to Emscripten's receiveInstance.
  *
- *   velmoratHost       the empty <div id="velmorat-window">, 1017×713 CSS pixels, background
- *                      RGB(100,100,100): the window's client area. The program creates its controls
- *                      in it as absolutely positioned elements, in the host's own (unscaled) pixels.
+ *   velmoratHost       the empty <div id="velmorat-window">: the window's client area, whose size,
+ *                      colour and font the program sets (vd_set_host). The program creates its
+ *                      controls in it as absolutely positioned elements, in the host's own
+ *                      (unscaled) pixels.
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
  *                      host and offers a restart, which loads the page anew.
  *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
@@ -37,7 +38,8 @@
  *   - The fonts "MS Sans Serif" (Liberation Sans), "Times New Roman" (Liberation Serif), each regular
  *     and bold, and "Script MT Bold" (Dancing Script Bold) are loaded before createVelmorat is
  *     called, so text drawn on a canvas uses them at once.
- *   - The host is scaled to fit the browser's window with a CSS transform (origin top left).
+ *   - Once the program has set the host's size, the host is scaled to fit the browser's window with
+ *     a CSS transform (origin top left), and again whenever that window changes.
  *     window.velmoratScale is the factor in force (CSS pixels of the page per host pixel); a pointer
  *     event maps to host pixels as ((clientX - hostRect.left) / velmoratScale,
  *     (clientY - hostRect.top) / velmoratScale), hostRect = host.getBoundingClientRect().
@@ -51,8 +53,6 @@
 (function () {
   'use strict';
 
-  const HOST_WIDTH = 1017;
-  const HOST_HEIGHT = 713;
   // The files of data/pictures/, which web/build-site lists here: their requests start with the
   // page's, not after a list of them has arrived.
   const PICTURES = [];
@@ -91,13 +91,19 @@
 
   // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
   // centres it. Below TURN_BELOW in portrait, where the window would be larger turned, a line
-  // suggests turning the device; the program works all the same.
+  // suggests turning the device; the program works all the same. The host's own size is the
+  // program's (the bridge's vd_set_host): until the program has given it, there is nothing to fit.
   function fitHost(host) {
+    const hostWidth = host.offsetWidth;
+    const hostHeight = host.offsetHeight;
+    if (hostWidth <= 0 || hostHeight <= 0) {
+      return;
+    }
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    const scale = Math.min(width / HOST_WIDTH, height / HOST_HEIGHT);
-    const left = Math.max(0, Math.floor((width - HOST_WIDTH * scale) / 2));
-    const top = Math.max(0, Math.floor((height - HOST_HEIGHT * scale) / 2));
+    const scale = Math.min(width / hostWidth, height / hostHeight);
+    const left = Math.max(0, Math.floor((width - hostWidth * scale) / 2));
+    const top = Math.max(0, Math.floor((height - hostHeight * scale) / 2));
     host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
     window.velmoratScale = scale;
     document.getElementById('velmorat-turn').hidden = !(scale < TURN_BELOW && height > width);
@@ -105,6 +111,7 @@
 
   function keepHostFitted(host) {
     const refit = function () { fitHost(host); };
+    host.addEventListener('velmorat-host-sized', refit);
     window.addEventListener('resize', refit);
     window.addEventListener('orientationchange', refit);
     if (window.screen && screen.orientation) {

@@ -282,6 +282,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int
 
 int main() {
   std::printf("decimal %c\n", vd_decimal_separator());
+  // The program's window: 1017×713, grey, its controls in bold 13-pixel "MS Sans Serif".
+  vd_set_host(1017, 713, 0x646464, "MS Sans Serif", 13, 1, 0x000000);
   CreateControls();
   ShowPictures();
   std::printf("ready\n");

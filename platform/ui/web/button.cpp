@@ -25,9 +25,6 @@ class TButton::Peer : public TNativeControl {
 
 namespace {
 
-// The window's font, which a button has until it gets its own.
-const TFont kWindowFont{"MS Sans Serif", -13, true, clBlack};
-
 void ShowCaption(int handle, const std::string& caption, int width, const TFont& font) {
   const auto measure = [&font](const std::string& line) { return CanvasTextWidth(font, line); };
   vd_set_text(handle, ButtonCaption(caption, width, measure).c_str());
@@ -39,7 +36,7 @@ TButton::TButton(TControl* parent, int left, int top, int width, int height, con
     : TControl(*new Peer(*this, parent, left, top, width, height), parent),
       peer_(static_cast<Peer&>(Native())),
       caption_(caption) {
-  ShowCaption(peer_.Handle(), caption_, width, kWindowFont);
+  ShowCaption(peer_.Handle(), caption_, width, peer_.Font());
 }
 
 void TButton::Click() {

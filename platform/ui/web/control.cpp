@@ -137,6 +137,13 @@ bool TNativeControl::EnabledAll() const {
   return true;
 }
 
+TFont TNativeControl::Font() const {
+  for (const TNativeControl* element = this; element != nullptr; element = element->parent_) {
+    if (element->font_) return *element->font_;
+  }
+  return TFont{};
+}
+
 int TNativeControl::WindowLeft() const { return left_ + (parent_ != nullptr ? parent_->WindowLeft() : 0); }
 
 int TNativeControl::WindowTop() const { return top_ + (parent_ != nullptr ? parent_->WindowTop() : 0); }
@@ -205,6 +212,7 @@ void TControl::SetAccessibleDescription(const std::string& description) {
 void TControl::SetShownContent(const std::string& description) { SetAccessibleDescription(description); }
 
 void TControl::SetFont(const TFont& font) {
+  native_->SetOwnFont(font);
   if (!native_->HasElement()) return;
   vd_set_font(native_->Handle(), font.Name.c_str(), std::abs(font.Height), font.Bold ? 1 : 0,
               RgbOf(font.Color));

@@ -91,6 +91,10 @@ enum VdDownload {
 int vd_download_png(const char* name);
 // The bytes as they are.
 int vd_download_bytes(const char* bytes, int size, const char* name);
+// The host (the window's client area): its size, background 0xRRGGBB and the font its controls
+// take unless they have their own (face, character height in pixels, bold, text colour 0xRRGGBB).
+void vd_set_host(int width, int height, std::uint32_t background, const char* face, int pixelHeight, int bold,
+                 std::uint32_t rgb);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console

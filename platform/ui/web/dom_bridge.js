@@ -312,6 +312,27 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The window's client area: its size in unscaled pixels, its colour and the font its controls
+  // take unless they have their own. The page fits the host to the browser's window once it knows
+  // its size (the event velmorat-host-sized on the host).
+  vd_set_host__deps: ['$VdBridge'],
+  vd_set_host: function (width, height, backgroundRgb, face, pixelHeight, bold, rgb) {
+    const host = VdBridge.host();
+    if (!host) {
+      console.error('Velmorat: vd_set_host: the page gave no host element (moduleArgs.velmoratHost)');
+      return;
+    }
+    const style = host.style;
+    style.width = Math.max(1, width) + 'px';
+    style.height = Math.max(1, height) + 'px';
+    style.backgroundColor = VdBridge.rgb(backgroundRgb);
+    style.fontFamily = VdBridge.fontFamily(UTF8ToString(face));
+    style.fontSize = Math.max(1, pixelHeight) + 'px';
+    style.fontWeight = bold ? '700' : '400';
+    style.color = VdBridge.rgb(rgb);
+    host.dispatchEvent(new Event('velmorat-host-sized'));
+  },
+
   vd_set_font__deps: ['$VdBridge'],
   vd_set_font: function (handle, face, pixelHeight, bold, rgb) {
     const entry = VdBridge.entry(handle, 'vd_set_font');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class TNativeControl {
   // Hidden whole by an opaque control in front of it (covering.h): the page does not draw it.
   void SetCovered(bool covered);
 
+  // The font the element's text takes: its own, else its parent's, up to the window's.
+  TFont Font() const;
+  void SetOwnFont(const TFont& font) { font_ = font; }
+
   // What a screen reader is told: the role ("" for the element's own), name and description.
   void SetAccessible(const std::string& role, const std::string& name, const std::string& description);
   const std::string& AccessibleName() const { return accessibleName_; }
@@ -85,6 +90,7 @@ class TNativeControl {
   bool enabled_ = true;
   bool tabStop_;
   std::vector<TNativeControl*> children_;
+  std::optional<TFont> font_;
   std::string accessibleRole_, accessibleName_, accessibleDescription_;
 };
 
