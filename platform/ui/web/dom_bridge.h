@@ -15,7 +15,8 @@
 
 extern "C" {
 
-// The kinds of element (values fixed: the JavaScript side uses the same numbers).
+// The kinds of element. The numbers of every enum here reach the JavaScript side as VdNumbers
+// (dom_bridge_numbers.js, which the build writes from this header), without the prefix VD_.
 enum VdKind {
   VD_PANEL = 1,        // <div>, raised 1-pixel bevel
   VD_BUTTON = 2,       // <button>
@@ -31,6 +32,11 @@ enum VdKind {
   VD_SCROLL_BOX = 12,  // <div> that scrolls its content vertically
   VD_SPEED_BUTTON = 13 // <button> showing a picture (its glyph), no caption
 };
+
+// The slider's geometry as the page draws it (dom_bridge_scroll_bar.js) and the program hit-tests
+// it: arrows as wide as the bar is high, at most VD_SCROLL_ARROW; the thumb its share of the
+// trough, at least VD_SCROLL_THUMB_MIN.
+enum VdScrollBarGeometry { VD_SCROLL_ARROW = 16, VD_SCROLL_THUMB_MIN = 8 };
 
 void vd_create(int handle, int parent, int kind, const char* name, int left, int top, int width, int height);
 void vd_set_name(int handle, const char* name);  // the element's id

@@ -14,13 +14,10 @@
 // their source text; state that is no plain value is made in __postset.
 
 mergeInto(LibraryManager.library, {
-  $VdBridge__deps: ['$VdEvents', '$VdScrollBar'],
+  $VdBridge__deps: ['$VdNumbers', '$VdEvents', '$VdScrollBar'],
   $VdBridge__postset: 'VdBridge.entries = new Map(); VdBridge.owners = new WeakMap(); ' +
                       'VdBridge.reported = new Set();',
   $VdBridge: {
-    // The numbers of dom_bridge.h's VdKind.
-    PANEL: 1, BUTTON: 2, LABEL: 3, EDIT: 4, MEMO: 5, SCROLL_BAR: 6, RADIO: 7, CHECK: 8,
-    CANVAS: 9, IMAGE: 10, SHAPE: 11, SCROLL_BOX: 12, SPEED_BUTTON: 13,
     // The sizes of the desktop's indicators (velmorat.css, web/indicators/).
     RADIO_INDICATOR: 12, CHECK_INDICATOR: 13,
 
@@ -77,44 +74,44 @@ mergeInto(LibraryManager.library, {
       const entry = { kind: kind, enabled: true };
       let element;
       switch (kind) {
-        case B.PANEL: {
+        case VdNumbers.PANEL: {
           element = B.make('div', 'vd vd-panel');
           const caption = B.make('span', 'vd-caption');
           element.append(caption);
           entry.setText = function (text) { caption.textContent = text; };
           break;
         }
-        case B.BUTTON:
+        case VdNumbers.BUTTON:
           element = B.make('button', 'vd vd-button');
           element.type = 'button';
           entry.setText = function (text) { element.textContent = text; };
           break;
-        case B.LABEL:
+        case VdNumbers.LABEL:
           element = B.make('div', 'vd vd-label');
           entry.setText = function (text) { element.textContent = text; };
           break;
-        case B.EDIT:
+        case VdNumbers.EDIT:
           element = B.make('input', 'vd vd-edit');
           element.type = 'text';
           element.spellcheck = false;
           element.autocomplete = 'off';
           entry.setText = function (text) { element.value = text; };
           break;
-        case B.MEMO:
+        case VdNumbers.MEMO:
           element = B.make('textarea', 'vd vd-memo');
           element.readOnly = true;
           element.spellcheck = false;
           entry.setText = function (text) { element.value = text; };
           break;
-        case B.SCROLL_BAR:
+        case VdNumbers.SCROLL_BAR:
           element = VdScrollBar.build(entry);
           break;
-        case B.RADIO:
-        case B.CHECK: {
-          element = B.make('label', kind === B.RADIO ? 'vd vd-radio' : 'vd vd-check');
+        case VdNumbers.RADIO:
+        case VdNumbers.CHECK: {
+          element = B.make('label', kind === VdNumbers.RADIO ? 'vd vd-radio' : 'vd vd-check');
           // No name: the browser groups no radio buttons, the program keeps the group.
           const input = B.make('input', 'vd-indicator');
-          input.type = kind === B.RADIO ? 'radio' : 'checkbox';
+          input.type = kind === VdNumbers.RADIO ? 'radio' : 'checkbox';
           const caption = B.make('span', 'vd-caption');
           element.append(input, caption);
           entry.input = input;
@@ -123,23 +120,23 @@ mergeInto(LibraryManager.library, {
           entry.setText = function (text) { caption.textContent = text; };
           break;
         }
-        case B.CANVAS:
+        case VdNumbers.CANVAS:
           element = B.make('canvas', 'vd vd-canvas');
           break;
-        case B.IMAGE:
+        case VdNumbers.IMAGE:
           element = B.make('canvas', 'vd vd-image');
           break;
-        case B.SHAPE:
+        case VdNumbers.SHAPE:
           element = B.make('div', 'vd vd-shape');
           break;
-        case B.SCROLL_BOX:
+        case VdNumbers.SCROLL_BOX:
           element = B.make('div', 'vd vd-scroll-box');
           // A tab stop, as the desktop's scroll box is; not every engine makes a scroller one.
           element.tabIndex = 0;
           entry.container = B.make('div', 'vd-scroll-content');
           element.append(entry.container);
           break;
-        case B.SPEED_BUTTON:
+        case VdNumbers.SPEED_BUTTON:
           element = B.make('button', 'vd vd-button vd-speed-button');
           element.type = 'button';
           entry.glyph = B.make('canvas', 'vd-glyph');
@@ -166,12 +163,12 @@ mergeInto(LibraryManager.library, {
       entry.width = width;
       entry.height = height;
       const kind = entry.kind;
-      if (kind === VdBridge.RADIO || kind === VdBridge.CHECK) {
+      if (kind === VdNumbers.RADIO || kind === VdNumbers.CHECK) {
         // The indicator (12 or 13 pixels, velmorat.css) at whole pixels, as the desktop centres it.
-        const indicator = kind === VdBridge.RADIO ? VdBridge.RADIO_INDICATOR : VdBridge.CHECK_INDICATOR;
+        const indicator = kind === VdNumbers.RADIO ? VdBridge.RADIO_INDICATOR : VdBridge.CHECK_INDICATOR;
         entry.input.style.marginTop = Math.max(0, Math.floor((height - indicator) / 2)) + 'px';
       }
-      if (kind === VdBridge.CANVAS || kind === VdBridge.IMAGE) {
+      if (kind === VdNumbers.CANVAS || kind === VdNumbers.IMAGE) {
         // The backing store is the element's size: one canvas pixel per host pixel.
         entry.element.width = width;
         entry.element.height = height;
@@ -237,7 +234,7 @@ mergeInto(LibraryManager.library, {
     B.place(entry, left, top, width, height);
     B.entries.set(handle, entry);
     B.owners.set(entry.element, entry);
-    if (kind === B.SCROLL_BAR) {
+    if (kind === VdNumbers.SCROLL_BAR) {
       VdScrollBar.layout(entry);
     }
     VdEvents.listen(entry);
@@ -366,7 +363,7 @@ mergeInto(LibraryManager.library, {
   vd_set_read_only__deps: ['$VdBridge'],
   vd_set_read_only: function (handle, readOnly) {
     const entry = VdBridge.entry(handle, 'vd_set_read_only');
-    if (entry && entry.kind === VdBridge.EDIT) {
+    if (entry && entry.kind === VdNumbers.EDIT) {
       entry.element.readOnly = !!readOnly;
     }
   },
@@ -383,7 +380,7 @@ mergeInto(LibraryManager.library, {
   vd_set_range__deps: ['$VdBridge', '$VdScrollBar'],
   vd_set_range: function (handle, min, max, position) {
     const entry = VdBridge.entry(handle, 'vd_set_range');
-    if (entry && entry.kind === VdBridge.SCROLL_BAR) {
+    if (entry && entry.kind === VdNumbers.SCROLL_BAR) {
       VdScrollBar.setRange(entry, min, max, position);
     }
   },
@@ -429,7 +426,7 @@ mergeInto(LibraryManager.library, {
   vd_set_content_height__deps: ['$VdBridge'],
   vd_set_content_height: function (handle, height) {
     const entry = VdBridge.entry(handle, 'vd_set_content_height');
-    if (entry && entry.kind === VdBridge.SCROLL_BOX) {
+    if (entry && entry.kind === VdNumbers.SCROLL_BOX) {
       entry.container.style.height = Math.max(0, height) + 'px';
     }
   },

@@ -5,9 +5,6 @@
 
 mergeInto(LibraryManager.library, {
   $VdDownload: {
-    // The numbers of dom_bridge.h's VdDownload.
-    STARTED: 0, NOT_ENCODED: 1, REFUSED: 2,
-
     // The object URL stays valid this long after the click, for browsers that read it later.
     KEEP_URL_MS: 60000,
 
@@ -38,7 +35,7 @@ mergeInto(LibraryManager.library, {
     const D = VdDownload;
     const image = VdPixels.take('vd_download_png');
     if (!image) {
-      return D.REFUSED;
+      return VdNumbers.DOWNLOAD_REFUSED;
     }
     let png;
     try {
@@ -47,9 +44,9 @@ mergeInto(LibraryManager.library, {
       png = null;
     }
     if (!png) {
-      return D.NOT_ENCODED;
+      return VdNumbers.DOWNLOAD_NOT_ENCODED;
     }
-    return D.start(png, UTF8ToString(name)) ? D.STARTED : D.REFUSED;
+    return D.start(png, UTF8ToString(name)) ? VdNumbers.DOWNLOAD_STARTED : VdNumbers.DOWNLOAD_REFUSED;
   },
 
   vd_download_bytes__deps: ['$VdBridge', '$VdDownload'],
@@ -58,15 +55,15 @@ mergeInto(LibraryManager.library, {
     if (!VdBridge.inMemory(bytes, size, 1)) {
       console.error('Velmorat: vd_download_bytes: ' + size + ' bytes at ' + bytes +
                     ' are not in the module\'s memory');
-      return D.REFUSED;
+      return VdNumbers.DOWNLOAD_REFUSED;
     }
     let file;
     try {
       // Copied out of the module's memory: the file holds exactly these bytes.
       file = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'application/octet-stream' });
     } catch (error) {
-      return D.REFUSED;
+      return VdNumbers.DOWNLOAD_REFUSED;
     }
-    return D.start(file, UTF8ToString(name)) ? D.STARTED : D.REFUSED;
+    return D.start(file, UTF8ToString(name)) ? VdNumbers.DOWNLOAD_STARTED : VdNumbers.DOWNLOAD_REFUSED;
   },
 });

@@ -10,28 +10,23 @@
 mergeInto(LibraryManager.library, {
   $VdEvents__deps: ['$VdBridge', '$VdScrollBar', '$VdTouch'],
   $VdEvents: {
-    // The numbers of dom_bridge.h's VdEvent and VdModifier.
-    CLICK: 1, KEY_DOWN: 2, MOUSE_MOVE: 3, MOUSE_DOWN: 4, MOUSE_UP: 5, WHEEL: 6, FOCUS_IN: 7,
-    TEXT_CHANGED: 8, CONTEXT_MENU: 9, CLIPBOARD: 10, THUMB_DRAG: 11, MENU_CHOICE: 12,
-    SHIFT: 1, CTRL: 2, ALT: 4,
-
     // event.key → VdKey for the keys the program knows by name.
     keyNumber: function (key) {
       switch (key) {
-        case 'Tab': return 9;
-        case 'Enter': return 13;
-        case 'Escape': return 27;
-        case ' ': return 32;
-        case 'PageUp': return 33;
-        case 'PageDown': return 34;
-        case 'End': return 35;
-        case 'Home': return 36;
-        case 'ArrowLeft': return 37;
-        case 'ArrowUp': return 38;
-        case 'ArrowRight': return 39;
-        case 'ArrowDown': return 40;
-        case 'ContextMenu': return 93;
-        case 'F10': return 121;
+        case 'Tab': return VdNumbers.KEY_TAB;
+        case 'Enter': return VdNumbers.KEY_ENTER;
+        case 'Escape': return VdNumbers.KEY_ESCAPE;
+        case ' ': return VdNumbers.KEY_SPACE;
+        case 'PageUp': return VdNumbers.KEY_PAGE_UP;
+        case 'PageDown': return VdNumbers.KEY_PAGE_DOWN;
+        case 'End': return VdNumbers.KEY_END;
+        case 'Home': return VdNumbers.KEY_HOME;
+        case 'ArrowLeft': return VdNumbers.KEY_LEFT;
+        case 'ArrowUp': return VdNumbers.KEY_UP;
+        case 'ArrowRight': return VdNumbers.KEY_RIGHT;
+        case 'ArrowDown': return VdNumbers.KEY_DOWN;
+        case 'ContextMenu': return VdNumbers.KEY_MENU;
+        case 'F10': return VdNumbers.KEY_F10;
         default: return 0;
       }
     },
@@ -163,8 +158,8 @@ mergeInto(LibraryManager.library, {
 
     modifiers: function (event) {
       const E = VdEvents;
-      return (event.shiftKey ? E.SHIFT : 0) | (event.ctrlKey ? E.CTRL : 0) |
-             (event.altKey ? E.ALT : 0);
+      return (event.shiftKey ? VdNumbers.MOD_SHIFT : 0) | (event.ctrlKey ? VdNumbers.MOD_CTRL : 0) |
+             (event.altKey ? VdNumbers.MOD_ALT : 0);
     },
 
     // Whole notches of a wheel event, positive away from the user.
@@ -198,14 +193,14 @@ mergeInto(LibraryManager.library, {
       const E = VdEvents;
       E.cancelLongPress(entry);
       entry.longPress = null;
-      if (entry.kind !== VdBridge.CANVAS || event.pointerType === 'mouse' || !event.isPrimary) {
+      if (entry.kind !== VdNumbers.CANVAS || event.pointerType === 'mouse' || !event.isPrimary) {
         return;
       }
       const press = { pointerId: event.pointerId, clientX: event.clientX, clientY: event.clientY, fired: false };
       press.timer = setTimeout(function () {
         press.timer = 0;
         press.fired = true;
-        E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0);
+        E.send(entry.handle, VdNumbers.EV_CONTEXT_MENU, at.x, at.y, 0);
       }, E.LONG_PRESS_MS);
       entry.longPress = press;
     },
@@ -254,14 +249,14 @@ mergeInto(LibraryManager.library, {
         if (event.target !== entry.input && entry.enabled) {
           entry.input.focus({ preventScroll: true });
         }
-        E.send(entry.handle, E.CLICK, at.x, at.y, 0);
+        E.send(entry.handle, VdNumbers.EV_CLICK, at.x, at.y, 0);
         setTimeout(function () { entry.input.checked = entry.checked; }, 0);
         return;
       }
-      if (entry.kind === VdBridge.SCROLL_BAR && !VdScrollBar.takesClick(entry)) {
+      if (entry.kind === VdNumbers.SCROLL_BAR && !VdScrollBar.takesClick(entry)) {
         return;
       }
-      if (E.send(entry.handle, E.CLICK, at.x, at.y, 0)) {
+      if (E.send(entry.handle, VdNumbers.EV_CLICK, at.x, at.y, 0)) {
         event.preventDefault();
       }
     },
@@ -296,7 +291,7 @@ mergeInto(LibraryManager.library, {
     onPointerDown: function (entry, event) {
       const E = VdEvents;
       const kind = entry.kind;
-      if (kind === VdBridge.CANVAS || kind === VdBridge.IMAGE) {
+      if (kind === VdNumbers.CANVAS || kind === VdNumbers.IMAGE) {
         // The desktop's drawing surfaces keep the mouse while a button is held.
         try {
           entry.element.setPointerCapture(event.pointerId);
@@ -304,13 +299,13 @@ mergeInto(LibraryManager.library, {
           // A pointer that is already gone: nothing to keep.
         }
       }
-      if (kind === VdBridge.SCROLL_BAR) {
+      if (kind === VdNumbers.SCROLL_BAR) {
         VdScrollBar.pointerDown(entry, event);
       }
       const at = E.notePointer(entry, event);
       entry.touchPressed = event.pointerType === 'touch';
       E.startLongPress(entry, event, at);
-      if (E.send(entry.handle, E.MOUSE_DOWN, at.x, at.y, event.button)) {
+      if (E.send(entry.handle, VdNumbers.EV_MOUSE_DOWN, at.x, at.y, event.button)) {
         event.preventDefault();
       }
     },
@@ -322,11 +317,11 @@ mergeInto(LibraryManager.library, {
           Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > E.LONG_PRESS_SLOP) {
         E.cancelLongPress(entry);
       }
-      if (entry.kind === VdBridge.SCROLL_BAR) {
+      if (entry.kind === VdNumbers.SCROLL_BAR) {
         VdScrollBar.pointerMove(entry, event);
       }
       const at = E.notePointer(entry, event);
-      if (E.send(entry.handle, E.MOUSE_MOVE, at.x, at.y, event.buttons)) {
+      if (E.send(entry.handle, VdNumbers.EV_MOUSE_MOVE, at.x, at.y, event.buttons)) {
         event.preventDefault();
       }
     },
@@ -335,11 +330,11 @@ mergeInto(LibraryManager.library, {
       const E = VdEvents;
       E.cancelLongPress(entry);
       entry.touchPressed = false;
-      if (entry.kind === VdBridge.SCROLL_BAR) {
+      if (entry.kind === VdNumbers.SCROLL_BAR) {
         VdScrollBar.pointerUp(entry, event);
       }
       const at = E.notePointer(entry, event);
-      if (E.send(entry.handle, E.MOUSE_UP, at.x, at.y, event.button)) {
+      if (E.send(entry.handle, VdNumbers.EV_MOUSE_UP, at.x, at.y, event.button)) {
         event.preventDefault();
       }
     },
@@ -363,7 +358,7 @@ mergeInto(LibraryManager.library, {
         key = characters[0].codePointAt(0);
         character = 1;
       }
-      if (E.send(entry.handle, E.KEY_DOWN, key, E.modifiers(event), character)) {
+      if (E.send(entry.handle, VdNumbers.EV_KEY_DOWN, key, E.modifiers(event), character)) {
         event.preventDefault();
       }
     },
@@ -371,7 +366,7 @@ mergeInto(LibraryManager.library, {
     onWheel: function (entry, event) {
       const E = VdEvents;
       const notches = E.notches(entry, event);
-      if (notches !== 0 && E.send(entry.handle, E.WHEEL, notches, 0, 0)) {
+      if (notches !== 0 && E.send(entry.handle, VdNumbers.EV_WHEEL, notches, 0, 0)) {
         event.preventDefault();
       }
     },
@@ -384,7 +379,7 @@ mergeInto(LibraryManager.library, {
       E.cancelLongPress(entry);  // the browser's own long press came first
       const at = E.pointerPoint(entry, event);
       // A finger's long press where the program has no menu does nothing, not the browser's menu.
-      if (E.send(entry.handle, E.CONTEXT_MENU, at.x, at.y, 0) || entry.touchPressed) {
+      if (E.send(entry.handle, VdNumbers.EV_CONTEXT_MENU, at.x, at.y, 0) || entry.touchPressed) {
         event.preventDefault();
       }
     },
@@ -410,7 +405,7 @@ mergeInto(LibraryManager.library, {
         entry.touchPressed = false;
         VdScrollBar.pointerUp(entry, null);
       });
-      if (entry.kind === VdBridge.CANVAS) {
+      if (entry.kind === VdNumbers.CANVAS) {
         // Lifting the finger after a long press: no click and no mouse events, which would take
         // the keyboard focus from the menu.
         on('touchend', E.afterLongPress, { passive: false });
@@ -418,9 +413,9 @@ mergeInto(LibraryManager.library, {
       on('keydown', E.onKeyDown);
       on('wheel', E.onWheel, { passive: false });
       on('contextmenu', E.onContextMenu);
-      on('focusin', function (entry) { E.send(entry.handle, E.FOCUS_IN, 0, 0, 0); });
-      if (entry.kind === VdBridge.EDIT) {
-        on('input', function (entry) { E.send(entry.handle, E.TEXT_CHANGED, 0, 0, 0); });
+      on('focusin', function (entry) { E.send(entry.handle, VdNumbers.EV_FOCUS_IN, 0, 0, 0); });
+      if (entry.kind === VdNumbers.EDIT) {
+        on('input', function (entry) { E.send(entry.handle, VdNumbers.EV_TEXT_CHANGED, 0, 0, 0); });
       }
     },
   },

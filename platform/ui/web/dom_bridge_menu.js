@@ -111,7 +111,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       VdMenu.close(true);
-      VdEvents.send(0, VdEvents.MENU_CHOICE, shown.menu, index, 0);
+      VdEvents.send(0, VdNumbers.EV_MENU_CHOICE, shown.menu, index, 0);
     },
 
     onKeyDown: function (shown, event) {

@@ -31,10 +31,10 @@ mergeInto(LibraryManager.library, {
     // The canvas that shows an entry's pixels, or null for kinds without one.
     canvasOf: function (entry, width, height) {
       const B = VdBridge;
-      if (entry.kind === B.CANVAS || entry.kind === B.IMAGE) {
+      if (entry.kind === VdNumbers.CANVAS || entry.kind === VdNumbers.IMAGE) {
         return entry.element;
       }
-      if (entry.kind === B.SPEED_BUTTON) {
+      if (entry.kind === VdNumbers.SPEED_BUTTON) {
         if (entry.glyph.width !== width || entry.glyph.height !== height) {
           entry.glyph.width = width;
           entry.glyph.height = height;
@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
     // Hands the clipboard's answer to the program later, never inside the call that asked.
     answerClipboard: function (written) {
       setTimeout(function () {
-        VdEvents.send(0, VdEvents.CLIPBOARD, written ? 1 : 0, 0, 0);
+        VdEvents.send(0, VdNumbers.EV_CLIPBOARD, written ? 1 : 0, 0, 0);
       }, 0);
     },
 
@@ -142,8 +142,8 @@ mergeInto(LibraryManager.library, {
     // The canvas is kept in the page's memory (willReadFrequently): the program hands over whole
     // pictures at every answer, which a canvas on the graphics card takes slowly (in WebKitGTK
     // up to 20 ms each).
-    const context = canvas.getContext('2d', { alpha: entry.kind !== VdBridge.CANVAS, willReadFrequently: true });
-    if (entry.kind === VdBridge.IMAGE) {
+    const context = canvas.getContext('2d', { alpha: entry.kind !== VdNumbers.CANVAS, willReadFrequently: true });
+    if (entry.kind === VdNumbers.IMAGE) {
       context.clearRect(0, 0, canvas.width, canvas.height);
     }
     context.putImageData(image, 0, 0);

@@ -17,9 +17,6 @@
 mergeInto(LibraryManager.library, {
   $VdScrollBar__deps: ['$VdBridge', '$VdEvents'],
   $VdScrollBar: {
-    ARROW: 16,
-    THUMB_MIN: 8,
-
     build: function (entry) {
       const make = VdBridge.make;
       const element = make('div', 'vd vd-scroll-bar');
@@ -40,10 +37,10 @@ mergeInto(LibraryManager.library, {
 
     geometry: function (entry) {
       const S = VdScrollBar;
-      const arrow = Math.max(0, Math.min(S.ARROW, Math.floor(entry.width / 2)));
+      const arrow = Math.max(0, Math.min(VdNumbers.SCROLL_ARROW, Math.floor(entry.width / 2)));
       const trough = Math.max(0, entry.width - 2 * arrow);
       const range = entry.max - entry.min;
-      let thumb = range > 0 ? Math.max(S.THUMB_MIN, Math.floor(trough / (range + 1))) : trough;
+      let thumb = range > 0 ? Math.max(VdNumbers.SCROLL_THUMB_MIN, Math.floor(trough / (range + 1))) : trough;
       thumb = Math.min(thumb, trough);
       const span = trough - thumb;
       const thumbLeft = arrow + (range > 0 ? Math.round((entry.position - entry.min) * span / range) : 0);
@@ -111,7 +108,7 @@ mergeInto(LibraryManager.library, {
       const position = VdScrollBar.positionAt(entry, at.x - drag.grab);
       if (position !== drag.sent) {
         drag.sent = position;
-        VdEvents.send(entry.handle, VdEvents.THUMB_DRAG, position, 0, 0);
+        VdEvents.send(entry.handle, VdNumbers.EV_THUMB_DRAG, position, 0, 0);
       }
     },
 

@@ -82,13 +82,13 @@ mergeInto(LibraryManager.library, {
       };
       B.entries.forEach(function (entry) {
         switch (entry.kind) {
-          case B.BUTTON:
-          case B.SPEED_BUTTON:
-          case B.RADIO:
-          case B.CHECK:
+          case VdNumbers.BUTTON:
+          case VdNumbers.SPEED_BUTTON:
+          case VdNumbers.RADIO:
+          case VdNumbers.CHECK:
             add(entry.element, false);
             break;
-          case B.SCROLL_BAR:
+          case VdNumbers.SCROLL_BAR:
             if (!entry.thumb.hidden) add(entry.thumb, false);
             add(entry.arrowLeft, false);
             add(entry.arrowRight, false);
@@ -110,15 +110,15 @@ mergeInto(LibraryManager.library, {
         return false;
       }
       switch (entry.kind) {
-        case B.SCROLL_BAR:
+        case VdNumbers.SCROLL_BAR:
           return node !== entry.trough;
-        case B.BUTTON:
-        case B.SPEED_BUTTON:
-        case B.RADIO:
-        case B.CHECK:
-        case B.CANVAS:
-        case B.EDIT:
-        case B.MEMO:
+        case VdNumbers.BUTTON:
+        case VdNumbers.SPEED_BUTTON:
+        case VdNumbers.RADIO:
+        case VdNumbers.CHECK:
+        case VdNumbers.CANVAS:
+        case VdNumbers.EDIT:
+        case VdNumbers.MEMO:
           return true;
         default:
           return false;
@@ -136,7 +136,7 @@ mergeInto(LibraryManager.library, {
       const side = T.minimum();
       let parts = T.parts();
       const owner = VdBridge.ownerOf(node);
-      if (owner && owner.kind === VdBridge.SCROLL_BAR) {
+      if (owner && owner.kind === VdNumbers.SCROLL_BAR) {
         parts = parts.filter(function (part) { return owner.element.contains(part.element); });
       }
       const reach = function (part) {

@@ -34,12 +34,11 @@ class TScrollBar::Peer : public TNativeControl, public TRangeView {
   }
 
  private:
-  // The geometry the page draws: arrows as wide as the bar is high at most 16, the thumb's length
-  // its share of the trough, at least 8 pixels.
-  int Arrow() const { return std::min(16, Width() / 2); }
+  // The geometry the page draws (VdScrollBarGeometry).
+  int Arrow() const { return std::min<int>(VD_SCROLL_ARROW, Width() / 2); }
   int ThumbLength() const {
     const int trough = Width() - 2 * Arrow();
-    return std::min(trough, std::max(8, trough / (owner_.Max() - owner_.Min() + 1)));
+    return std::min(trough, std::max<int>(VD_SCROLL_THUMB_MIN, trough / (owner_.Max() - owner_.Min() + 1)));
   }
   int ThumbLeft() const {
     const int trough = Width() - 2 * Arrow();
