@@ -237,7 +237,7 @@ mergeInto(LibraryManager.library, {
     if (kind === VdNumbers.SCROLL_BAR) {
       VdScrollBar.layout(entry);
     }
-    VdEvents.listen(entry);
+    VdEvents.listen(B.host());
     container.append(entry.element);
   },
 

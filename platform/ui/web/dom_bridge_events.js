@@ -384,14 +384,19 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Listens on the entry's element; events of elements nested in it (the children of a panel or
-    // a scroll box) belong to those and are left to their own listeners.
-    listen: function (entry) {
+    // One listener per event type, on the host: an event belongs to the innermost element of ours
+    // around its target (the children of a panel or a scroll box are elements of their own).
+    listeningTo: null,  // the host the listeners are on
+    listen: function (host) {
       const E = VdEvents;
-      const element = entry.element;
+      if (!host || E.listeningTo === host) {
+        return;
+      }
+      E.listeningTo = host;
       const on = function (type, handler, options) {
-        element.addEventListener(type, function (event) {
-          if (VdBridge.ownerOf(event.target) === entry) {
+        host.addEventListener(type, function (event) {
+          const entry = VdBridge.ownerOf(event.target);
+          if (entry) {
             handler(entry, event);
           }
         }, options);
@@ -405,18 +410,22 @@ mergeInto(LibraryManager.library, {
         entry.touchPressed = false;
         VdScrollBar.pointerUp(entry, null);
       });
-      if (entry.kind === VdNumbers.CANVAS) {
-        // Lifting the finger after a long press: no click and no mouse events, which would take
-        // the keyboard focus from the menu.
-        on('touchend', E.afterLongPress, { passive: false });
-      }
+      // Lifting the finger after a long press on a canvas: no click and no mouse events, which
+      // would take the keyboard focus from the menu.
+      on('touchend', function (entry, event) {
+        if (entry.kind === VdNumbers.CANVAS) {
+          E.afterLongPress(entry, event);
+        }
+      }, { passive: false });
       on('keydown', E.onKeyDown);
       on('wheel', E.onWheel, { passive: false });
       on('contextmenu', E.onContextMenu);
       on('focusin', function (entry) { E.send(entry.handle, VdNumbers.EV_FOCUS_IN, 0, 0, 0); });
-      if (entry.kind === VdNumbers.EDIT) {
-        on('input', function (entry) { E.send(entry.handle, VdNumbers.EV_TEXT_CHANGED, 0, 0, 0); });
-      }
+      on('input', function (entry) {
+        if (entry.kind === VdNumbers.EDIT) {
+          E.send(entry.handle, VdNumbers.EV_TEXT_CHANGED, 0, 0, 0);
+        }
+      });
     },
   },
 
