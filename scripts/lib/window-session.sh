@@ -8,56 +8,32 @@
 #   vd_wait_window                # the window is on screen and has painted the info page
 #   vd_click_control Button7      # "Zum Programm"
 #
-# Without a window manager the window opens at (0,0) with the screen's size, so a control's place on
-# the screen is its panel's place plus its own place in the window's layout. Every wait polls with a
-# time limit and ends the script with a message saying what did not happen. The names of this file
-# begin with vd_ (virtual display).
+# Where the controls lie is asked of the running program itself: its accessibility tree (AT-SPI)
+# gives each control with its role, name and place on the screen (scripts/lib/window_controls.py,
+# which also knows the controls by the program's names, as Button7). The program therefore runs
+# with its accessibility on, in a D-Bus session of its own. The tree is read once the window is up
+# and again only for a control that was not on the screen yet; a place once read stays, since
+# the window neither moves nor rearranges its controls. Every wait polls with a time limit and ends
+# the script with a message saying what did not happen. The names of this file begin with vd_
+# (virtual display).
 
 VD_NAME=${VD_NAME:-$(basename "$0")}
+VD_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 VD_DIR=
 VD_XVFB_PID=
+VD_BUS_PID=
+VD_BUS_ADDRESS=
 VD_PROGRAM_PID=
 VD_SCREEN=1280x1024x24
 
-# Centres of the controls on the screen: panel place + control place + half the control's size
-# (radio buttons and check boxes: the middle of their round or square box).
-declare -A VD_CENTRE=(
-  [Button7]="940 332"         # "Zum Programm", info page
-  [Button1]="89 676"          # "Energie und Drehimpuls"
-  [Button12]="236 676"        # "Wahrscheinlichkeits-dichte"
-  [Button5]="416 676"         # "Radiale Aufenthalts- wahrscheinlichkeit"
-  [Button3]="579 676"         # "Orbitale zeigen"
-  [Button6]="879 676"         # "Info"
-  [Button2]="960 676"         # "Ende"
-  [Button16]="928 560"        # "clipboard" of the distribution panel
-  [RadioButton7]="488 490"    # l = 0 … 4
-  [RadioButton8]="488 516"
-  [RadioButton9]="488 542"
-  [RadioButton10]="488 568"
-  [RadioButton11]="488 594"
-  [SpeedButton1]="852 104"    # orbital panel: density
-  [SpeedButton2]="852 248"    # orbital panel: radial probability
-  [CheckBox1]="760 376"       # "Achse 1"
-  [CheckBox2]="760 400"       # "Achse 2"
-  [CheckBox3]="760 424"       # "Infotext"
-  [RadioButton1]="778 480"    # zoom, widest view; RadioButton2 … 6 follow 24 pixels apart
-  [RadioButton2]="802 480"
-  [RadioButton3]="826 480"
-  [RadioButton4]="850 480"
-  [RadioButton5]="874 480"
-  [RadioButton6]="898 480"
-  [Button9]="852 660"         # "Schließen" of the orbital panel
-)
-
-# Areas on the screen, as ImageMagick geometries WxH+X+Y.
-declare -A VD_AREA=(
-  [Client]="1025x721+0+0"     # the window's layout: panels from (8,8) to (1017,713) and the margin
-  [Button7]="105x57+888+304"
-  [Edit1]="142x22+243+439"    # the energy box
-  [PaintBox2]="840x310+8+8"   # wave-function plot
-  [PaintBox3]="840x310+8+324" # distribution plot
-  [PaintBox1]="640x640+40+40" # orbital view
-)
+# What the tree gave so far, for the program VD_PLACES_OF: NAME → "X Y WIDTH HEIGHT CLICK_X
+# CLICK_Y", or empty while the control has not been seen on the screen.
+declare -A VD_PLACE=()
+VD_PLACES_OF=
+# Set by vd_locate.
+VD_GEOMETRY=
+VD_CLICK_X=
+VD_CLICK_Y=
 
 # Says what went wrong and ends the script; with VD_FAILURE_SHOT set and the server running, the
 # screen at that moment is kept in that file.
@@ -107,10 +83,41 @@ vd_choose_program() {
 
 # vd_own_dbus_session "$0" "$@": runs the calling script again inside a D-Bus session of its own
 # (which starts the accessibility bus when it is first asked for), unless it already runs in one.
+# A desktop's accessibility bus named in the environment is left out of it.
 vd_own_dbus_session() {
   [ -n "${VD_OWN_DBUS_SESSION:-}" ] && return 0
   vd_require dbus-run-session
-  VD_OWN_DBUS_SESSION=1 exec dbus-run-session -- "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  VD_OWN_DBUS_SESSION=1 exec env -u AT_SPI_BUS_ADDRESS dbus-run-session -- "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
+}
+
+# The session bus has written its address, or has ended.
+vd_bus_ready() { [ -s "$VD_DIR/bus" ] || ! kill -0 "$VD_BUS_PID" 2>/dev/null; }
+
+# Starts a D-Bus session for the program and the reads of its tree, in which the accessibility bus
+# starts when the program first asks for it; not when the script runs in a session of its own
+# already (vd_own_dbus_session), where its own checks look for the program. Started after the Xvfb,
+# since the bus's launcher marks the display it finds in its environment; its runtime folder lies
+# in the temporary folder.
+vd_start_bus() {
+  [ -n "${VD_OWN_DBUS_SESSION:-}" ] && return 0
+  [ -n "$VD_BUS_PID" ] && return 0
+  vd_require dbus-daemon
+  mkdir -m 700 "$VD_DIR/runtime"
+  XDG_RUNTIME_DIR="$VD_DIR/runtime" dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    3>"$VD_DIR/bus" >"$VD_DIR/bus.log" 2>&1 &
+  VD_BUS_PID=$!
+  vd_poll 10 vd_bus_ready || vd_fail "dbus-daemon did not start within 10 s: $(cat "$VD_DIR/bus.log")"
+  VD_BUS_ADDRESS=$(head -n 1 "$VD_DIR/bus")
+  [ -n "$VD_BUS_ADDRESS" ] || vd_fail "dbus-daemon ended at start: $(cat "$VD_DIR/bus.log")"
+}
+
+# vd_in_session COMMAND...: runs COMMAND in place of the current (sub)shell with the program's
+# session bus and no other accessibility bus.
+vd_in_session() {
+  unset AT_SPI_BUS_ADDRESS
+  [ -n "$VD_BUS_ADDRESS" ] && export DBUS_SESSION_BUS_ADDRESS="$VD_BUS_ADDRESS"
+  exec "$@"
 }
 
 # Xvfb has written its display number, or has ended.
@@ -120,7 +127,7 @@ vd_display_ready() { [ -s "$VD_DIR/display" ] || ! kill -0 "$VD_XVFB_PID" 2>/dev
 # connect) and points DISPLAY and XAUTHORITY at it. The real window system is wanted, so Qt's
 # platform choice and a Wayland display of the caller's session are dropped.
 vd_start() {
-  vd_require Xvfb xauth xdotool import compare identify
+  vd_require Xvfb xauth xdotool import compare identify convert
   VD_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmorat-display.XXXXXX")
   export XAUTHORITY="$VD_DIR/Xauthority"
   local cookie number
@@ -139,9 +146,14 @@ vd_start() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# Starts the program in the background; its output goes to files in the temporary folder.
+# Starts the program in the background, with its accessibility on (Qt offers its tree only when a
+# screen reader is known to run, or when told to); its output goes to files in the temporary folder.
 vd_start_program() {
-  "$@" >"$VD_DIR/program.out" 2>"$VD_DIR/program.err" &
+  vd_start_bus
+  (
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    vd_in_session "$@"
+  ) >"$VD_DIR/program.out" 2>"$VD_DIR/program.err" &
   VD_PROGRAM_PID=$!
 }
 
@@ -163,10 +175,54 @@ vd_window_shown() {
   xdotool search --onlyvisible --name '^Velmorat$' >/dev/null 2>&1
 }
 
+# Reads the places of the controls from the running program's accessibility tree and keeps them
+# in VD_PLACE; a place read before stays when the control has been hidden since.
+vd_read_places() {
+  if [ "$VD_PLACES_OF" != "$VD_PROGRAM_PID" ]; then
+    VD_PLACE=()
+    VD_PLACES_OF=$VD_PROGRAM_PID
+  fi
+  (vd_in_session timeout 90 /usr/bin/python3 "$VD_LIB/window_controls.py" "$VD_PROGRAM_PID" 10) \
+    >"$VD_DIR/places" 2>"$VD_DIR/places.err" ||
+    vd_fail "the places of the controls could not be read from the program's accessibility tree:" \
+      "$(cat "$VD_DIR/places.err") $(vd_program_errors)"
+  local name x y width height click_x click_y numbers='^([0-9]+ ){5}[0-9]+$'
+  while read -r name x y width height click_x click_y; do
+    [[ $name =~ ^[A-Za-z][A-Za-z0-9]*$ ]] || continue
+    if [[ "$x $y $width $height $click_x $click_y" =~ $numbers ]]; then
+      VD_PLACE[$name]="$x $y $width $height $click_x $click_y"
+    elif [ "$x" = - ] && [ -z "${VD_PLACE[$name]+set}" ]; then
+      VD_PLACE[$name]=
+    fi
+  done <"$VD_DIR/places"
+}
+
+# vd_locate NAME: sets VD_GEOMETRY (as ImageMagick's WxH+X+Y) and VD_CLICK_X, VD_CLICK_Y for the
+# named control, or Client (the window's layout with its margin); status 1 while the control has
+# not been on the screen. Reads the tree the first time for the running program, and again while
+# the control has not been seen.
+vd_locate() {
+  [ -n "$VD_PROGRAM_PID" ] || vd_fail "no program runs whose window could show $1"
+  [ "$VD_PLACES_OF" = "$VD_PROGRAM_PID" ] || vd_read_places
+  [ -n "${VD_PLACE[$1]+set}" ] || vd_fail "unknown control $1 (scripts/lib/window_controls.py lists them)"
+  [ -n "${VD_PLACE[$1]}" ] || vd_read_places
+  [ -n "${VD_PLACE[$1]}" ] || return 1
+  local x y width height
+  read -r x y width height VD_CLICK_X VD_CLICK_Y <<<"${VD_PLACE[$1]}"
+  VD_GEOMETRY="${width}x${height}+${x}+${y}"
+}
+
+# vd_wait_place NAME SECONDS: vd_locate, waiting while the control is not on the screen.
+vd_wait_place() {
+  vd_poll "$2" vd_locate "$1" ||
+    vd_fail "$1 was not on the screen within $2 s (hidden, says the program's accessibility tree)"
+}
+
 # More than two colours in the area: something is drawn there.
 vd_painted() {
   local colours
-  colours=$(vd_colours "$1") || return 1
+  vd_locate "$1" || return 1
+  colours=$(import -window root -crop "$VD_GEOMETRY" +repage png:- | identify -format '%k' -) || return 1
   ((${colours:-0} > 2))
 }
 
@@ -176,28 +232,42 @@ vd_wait_window() {
   vd_poll 10 vd_painted Button7 || vd_fail "the info page's \"Zum Programm\" button was not painted within 10 s"
 }
 
-# vd_grab FILE [AREA]: the screen, or the named area of VD_AREA, as a PNG file.
+# vd_grab FILE [AREA]: the screen, or the named control's area (waiting up to 10 s for it to be on
+# the screen), as a PNG file.
 vd_grab() {
   if [ $# -ge 2 ]; then
-    import -window root -crop "${VD_AREA[$2]:?unknown area $2}" +repage "$1"
+    vd_wait_place "$2" 10
+    import -window root -crop "$VD_GEOMETRY" +repage "$1"
   else
     import -window root "$1"
   fi
 }
 
-# The number of distinct colours in the named area.
-vd_colours() { vd_grab png:- "$1" | identify -format '%k' -; }
+# vd_grab_shown FILE AREA: vd_grab of an area on the screen now; status 1 while it is not.
+vd_grab_shown() { vd_locate "$2" && import -window root -crop "$VD_GEOMETRY" +repage "$1"; }
 
 # True when two images have the same size and every pixel alike.
 vd_same() { compare -metric AE "$1" "$2" null: >/dev/null 2>&1; }
 
-# vd_wait_change AREA BEFORE.png SECONDS: waits until the area differs from BEFORE.png.
+# vd_wait_change AREA BEFORE.png SECONDS: waits until the area differs from BEFORE.png, a grab of
+# the area or of the whole screen. The whole screen serves for a control that is not on the screen
+# yet and so has no place before it appears.
 vd_wait_change() { vd_poll "$3" vd_area_differs "$1" "$2"; }
 
-# vd_same_area AREA FILE: the area on the screen looks exactly like the image FILE; vd_area_differs:
-# it was grabbed and looks different.
-vd_same_area() { vd_grab "$VD_DIR/now.png" "$1" && vd_same "$VD_DIR/now.png" "$2"; }
-vd_area_differs() { vd_grab "$VD_DIR/now.png" "$1" && ! vd_same "$VD_DIR/now.png" "$2"; }
+# vd_same_area AREA FILE: the area on the screen looks exactly like the image FILE.
+vd_same_area() { vd_grab_shown "$VD_DIR/now.png" "$1" && vd_same "$VD_DIR/now.png" "$2"; }
+
+# vd_area_differs AREA BEFORE: the area is on the screen and looks different from BEFORE, or from
+# that area of BEFORE when it holds the whole screen.
+vd_area_differs() {
+  local before=$2
+  vd_grab_shown "$VD_DIR/now.png" "$1" || return 1
+  if [ "$(identify -format '%wx%h' "$before")" = "${VD_SCREEN%x*}" ]; then
+    convert "$before" -crop "$VD_GEOMETRY" +repage "$VD_DIR/before-area.png" || return 1
+    before="$VD_DIR/before-area.png"
+  fi
+  ! vd_same "$VD_DIR/now.png" "$before"
+}
 
 # vd_settle AREA SECONDS: waits until two grabs of the area 0.2 s apart look the same.
 vd_settle() {
@@ -214,10 +284,10 @@ vd_settled() {
 
 vd_click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
+# vd_click_control NAME: clicks the named control, waiting up to 10 s for it to be on the screen.
 vd_click_control() {
-  local centre=${VD_CENTRE[$1]:?unknown control $1}
-  # shellcheck disable=SC2086  # "x y"
-  vd_click $centre
+  vd_wait_place "$1" 10
+  vd_click "$VD_CLICK_X" "$VD_CLICK_Y"
 }
 
 vd_key() { xdotool key --clearmodifiers "$@"; }
@@ -253,6 +323,15 @@ vd_cleanup() {
     vd_poll 3 vd_exited "$VD_PROGRAM_PID" || kill -KILL "$VD_PROGRAM_PID" 2>/dev/null
     wait "$VD_PROGRAM_PID" 2>/dev/null
     VD_PROGRAM_PID=
+  fi
+  VD_PLACE=()
+  VD_PLACES_OF=
+  # The accessibility bus and its registry end on their own once their session has gone.
+  if [ -n "$VD_BUS_PID" ]; then
+    kill "$VD_BUS_PID" 2>/dev/null
+    wait "$VD_BUS_PID" 2>/dev/null
+    VD_BUS_PID=
+    VD_BUS_ADDRESS=
   fi
   if [ -n "$VD_XVFB_PID" ]; then
     kill "$VD_XVFB_PID" 2>/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a private Xvfb, driven with real mouse clicks and keys as a student would:
 # the info page, "Zum Programm", one step of the first energy slider by keyboard (the energy box
-# changes on the screen, and the step back restores it pixel for pixel), the radial probability
+# changes on the screen, and the step back restores it pixel for pixel), the l buttons clicked on
+# their round boxes (the l box follows, and l = 0 restores it pixel for pixel), the radial probability
 # distribution, its "clipboard" button (the system clipboard, read by another X client, holds an
 # 840×310 PNG equal to the plot on the screen), and "Ende" (exit status 0 within a second, or
 # within EXIT_LIMIT seconds for a build that does more work at its end).
@@ -37,7 +38,18 @@ vd_poll 5 vd_same_area Edit1 "$energy" ||
   vd_fail "after Right and Left the energy box does not show the first energy again"
 echo "program_run: the slider steps by keyboard and the energy box follows"
 
-vd_grab "$VD_DIR/before-plot.png" PaintBox3
+# The l buttons by mouse, each clicked on its round box: l = 2 shows in the l box, and l = 0 brings
+# back what it showed.
+l_box="$VD_DIR/l.png"
+vd_grab "$l_box" Edit2
+vd_click_control RadioButton9
+vd_wait_change Edit2 "$l_box" 5 || vd_fail "the l box did not change within 5 s after a click on \"l = 2\""
+vd_click_control RadioButton7
+vd_poll 5 vd_same_area Edit2 "$l_box" || vd_fail "after a click on \"l = 0\" the l box does not show 0 again"
+echo "program_run: clicks on the round boxes of \"l = 2\" and \"l = 0\" set l"
+
+# The distribution plot is hidden until then and so has no place yet: the whole screen before it.
+vd_grab "$VD_DIR/before-plot.png"
 vd_click_control Button5
 vd_wait_change PaintBox3 "$VD_DIR/before-plot.png" 10 ||
   vd_fail "\"Radiale Aufenthalts- wahrscheinlichkeit\" drew nothing in the distribution area within 10 s"
