@@ -36,10 +36,14 @@ const std::vector<std::string> kInstructions = {
 // The credit on the info page.
 constexpr char kCredit[] = "Velmorat\nVersion 0.1\n© 2026";
 
-// The control, with the name the window gives it (by which the platform knows it too).
+// Gives the control the name the window knows it by (and the platform too): one call for each
+// control, so that the name's string is made in one place and not at each control's creation.
+[[gnu::noinline]] void GiveName(ui::TControl& control, const char* name) { control.SetName(name); }
+
+// The control, named.
 template <class Control>
-Control* Named(Control* control, const std::string& name) {
-  control->SetName(name);
+Control* Named(Control* control, const char* name) {
+  GiveName(*control, name);
   return control;
 }
 
@@ -213,8 +217,8 @@ void TForm1::CreateOrbitalChoices() {
   ui::TRadioButton** zoomButtons[] = {&RadioButton1, &RadioButton2, &RadioButton3,
                                       &RadioButton4, &RadioButton5, &RadioButton6};
   for (int i = 0; i < 6; ++i) {
-    *zoomButtons[i] = Named(new ui::TRadioButton(Panel5, 34 + 24 * i, 120, 17, 17, ""),
-                            "RadioButton" + std::to_string(i + 1));
+    const std::string name = "RadioButton" + std::to_string(i + 1);
+    *zoomButtons[i] = Named(new ui::TRadioButton(Panel5, 34 + 24 * i, 120, 17, 17, ""), name.c_str());
   }
   RadioButton1->SetChecked(true);
   CheckBox1 = Named(new ui::TCheckBox(Panel5, 16, 16, 89, 17, "Achse 1"), "CheckBox1");

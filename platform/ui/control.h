@@ -34,6 +34,9 @@ class TControl {
   TControl* Parent() const { return parent_; }
   // The controls lying in this one, in the order they were created.
   const std::vector<TControl*>& Children() const { return children_; }
+  // Radio buttons lying directly in one parent form a group, which the rules find by this (a
+  // question of the kind, without the run-time type information a cast would need).
+  virtual bool IsRadioButton() const { return false; }
 
   // Place in the parent's client area and size, in pixels.
   int Left() const;

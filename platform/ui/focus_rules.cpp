@@ -5,9 +5,10 @@
 namespace ui {
 
 bool PassedByTab(const TControl& control) {
-  const auto* radio = dynamic_cast<const TRadioButton*>(&control);
-  if (radio == nullptr || radio->Checked()) return false;
-  for (const TRadioButton* other : radio->Group()) {
+  if (!control.IsRadioButton()) return false;
+  const auto& radio = static_cast<const TRadioButton&>(control);
+  if (radio.Checked()) return false;
+  for (const TRadioButton* other : radio.Group()) {
     if (other->Checked()) return true;
   }
   return false;

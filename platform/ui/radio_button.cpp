@@ -9,8 +9,7 @@ std::vector<TRadioButton*> TRadioButton::Group() const {
   std::vector<TRadioButton*> group;
   if (Parent() == nullptr) return group;
   for (TControl* sibling : Parent()->Children()) {
-    auto* button = dynamic_cast<TRadioButton*>(sibling);
-    if (button != nullptr && button != this) group.push_back(button);
+    if (sibling != this && sibling->IsRadioButton()) group.push_back(static_cast<TRadioButton*>(sibling));
   }
   return group;
 }

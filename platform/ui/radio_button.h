@@ -21,6 +21,8 @@ class TRadioButton : public TControl {
  public:
   TRadioButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
+  bool IsRadioButton() const override { return true; }
+
   std::string Caption() const { return caption_; }
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
