@@ -11,10 +11,8 @@ class TButton::Peer : public TNativeControl {
   Peer(TButton& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_BUTTON, left, top, width, height), owner_(owner) {}
 
-  bool OnEvent(int type, int a, int, int c) override {
-    const bool pressed = type == VD_EV_CLICK ||
-                         (type == VD_EV_KEY_DOWN && c == 0 && (a == VD_KEY_SPACE || a == VD_KEY_ENTER));
-    if (!pressed) return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (!IsPress(event, {TKey::Space, TKey::Enter})) return false;
     if (EnabledAll()) owner_.Click();
     return true;
   }

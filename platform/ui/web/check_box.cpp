@@ -11,8 +11,8 @@ class TCheckBox::Peer : public TNativeControl, public TCheckedView {
 
   void ShowChecked(bool checked) override { vd_set_checked(Handle(), checked ? 1 : 0); }
 
-  bool OnEvent(int type, int a, int, int c) override {
-    if (type != VD_EV_CLICK && !(type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_SPACE)) return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (!IsPress(event, {TKey::Space})) return false;
     if (EnabledAll()) owner_.SetChecked(!owner_.Checked());
     return true;
   }

@@ -148,7 +148,7 @@ int TNativeControl::WindowLeft() const { return left_ + (parent_ != nullptr ? pa
 
 int TNativeControl::WindowTop() const { return top_ + (parent_ != nullptr ? parent_->WindowTop() : 0); }
 
-bool TNativeControl::OnEvent(int, int, int, int) { return false; }
+bool TNativeControl::OnEvent(const TPageEvent&) { return false; }
 
 void TNativeControl::SetAccessible(const std::string& role, const std::string& name, const std::string& description) {
   accessibleRole_ = role;
@@ -230,18 +230,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int
   if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
   if (type == VD_EV_MENU_CHOICE) return ui::MenuChosen(a, b) ? 1 : 0;
   ui::TNativeControl* element = ui::TNativeControl::Find(handle);
-  if (element == nullptr) return 0;
-  if (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_TAB) {
-    ui::MoveFocus((b & VD_MOD_SHIFT) == 0);
+  const std::optional<ui::TPageEvent> event = ui::DecodePageEvent(type, a, b, c);
+  if (element == nullptr || !event) return 0;
+  const auto* key = std::get_if<ui::TKeyDown>(&*event);
+  if (key != nullptr && key->key == ui::TKey::Tab) {
+    ui::MoveFocus(!key->shift.Contains(ui::TShiftState::ssShift));
     ui::FlushRepaints();
     return 1;
   }
-  bool handled = element->OnEvent(type, a, b, c);
+  bool handled = element->OnEvent(*event);
   // A key the control leaves passes on to the controls it lies in, as on the desktop (a panel's
   // menu keys). Nothing of an element is read once it has handled the key.
-  if (!handled && type == VD_EV_KEY_DOWN) {
+  if (!handled && key != nullptr) {
     for (ui::TNativeControl* parent = element->Parent(); parent != nullptr; parent = parent->Parent()) {
-      if (parent->OnEvent(type, a, b, c)) {
+      if (parent->OnEvent(*event)) {
         handled = true;
         break;
       }

@@ -11,8 +11,8 @@ class TEdit::Peer : public TNativeControl {
   Peer(TEdit& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_EDIT, left, top, width, height) {}
 
-  bool OnEvent(int type, int, int, int) override {
-    if (type != VD_EV_TEXT_CHANGED) return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (!std::holds_alternative<TTextChanged>(event)) return false;
     char* typed = vd_text(Handle());
     if (typed != nullptr) {
       text = typed;

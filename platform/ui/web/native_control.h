@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dom_bridge.h"
+#include "page_event.h"
 #include "platform/ui/color.h"
 #include "platform/ui/control.h"
-#include "platform/ui/keys.h"
 
 namespace ui {
 
@@ -65,7 +65,7 @@ class TNativeControl {
   const std::string& AccessibleRole() const { return accessibleRole_; }
 
   // The page's event for this element; true when handled (the page then does nothing of its own).
-  virtual bool OnEvent(int type, int a, int b, int c);
+  virtual bool OnEvent(const TPageEvent& event);
 
   // Hands the page what the element shows now (a surface's picture).
   virtual void Show() {}
@@ -99,17 +99,6 @@ class TWebPeer : public TNativeControl {
  public:
   using TNativeControl::TNativeControl;
 };
-
-// A key of the page's key event (a VdKey, not a character) and its modifiers (VdModifier) as the
-// controls' rules know them.
-inline TKey KeyOf(int key) { return static_cast<TKey>(key); }
-inline TShiftState ShiftOf(int modifiers) {
-  TShiftState shift;
-  if ((modifiers & VD_MOD_SHIFT) != 0) shift = shift | TShiftState::ssShift;
-  if ((modifiers & VD_MOD_CTRL) != 0) shift = shift | TShiftState::ssCtrl;
-  if ((modifiers & VD_MOD_ALT) != 0) shift = shift | TShiftState::ssAlt;
-  return shift;
-}
 
 // A colour as the page takes it: 0xRRGGBB.
 inline std::uint32_t RgbOf(TColor color) {

@@ -16,22 +16,20 @@ class TPaintBox::Peer final : public TNativeControl {
       : TNativeControl(owner, parent, VD_CANVAS, left, top, width, height), owner_(owner) {}
   ~Peer() override { ForgetRepaint(owner_); }
 
-  bool OnEvent(int type, int a, int b, int c) override {
-    switch (type) {
-      case VD_EV_MOUSE_MOVE: {
-        // While a button is held the surface has the mouse and hears every move, wherever it goes.
-        const bool captured = (c & 1) != 0;
-        if (!captured && owner_.OverPicture(a, b)) return false;
-        if (owner_.OnMouseMove) owner_.OnMouseMove(a, b);
-        return true;
-      }
-      case VD_EV_CONTEXT_MENU:  // at the pointer, in the window's client area
-        if (owner_.popupMenu_.Items().empty()) return false;
-        owner_.popupMenu_.Popup(WindowLeft() + a, WindowTop() + b);
-        return true;
-      default:
-        return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (const auto* move = std::get_if<TMouseMove>(&event)) {
+      // While a button is held the surface has the mouse and hears every move, wherever it goes.
+      if (!move->leftHeld && owner_.OverPicture(move->x, move->y)) return false;
+      if (owner_.OnMouseMove) owner_.OnMouseMove(move->x, move->y);
+      return true;
     }
+    // The menu at the pointer, in the window's client area.
+    if (const auto* menu = std::get_if<TContextMenu>(&event)) {
+      if (owner_.popupMenu_.Items().empty()) return false;
+      owner_.popupMenu_.Popup(WindowLeft() + menu->x, WindowTop() + menu->y);
+      return true;
+    }
+    return false;
   }
 
   void Show() override { ShowPicture(Handle(), owner_.picture_); }

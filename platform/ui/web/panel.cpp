@@ -10,19 +10,19 @@ class TPanel::Peer : public TNativeControl {
   Peer(TPanel& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_PANEL, left, top, width, height), owner_(owner) {}
 
-  bool OnEvent(int type, int a, int b, int c) override {
-    switch (type) {
-      case VD_EV_MOUSE_MOVE:
-        if (owner_.OnMouseMove) owner_.OnMouseMove(a, b);
-        return true;
-      case VD_EV_KEY_DOWN: {
-        // The menu keys open the surface's menu for a control of this panel.
-        const bool menuKey = c == 0 && (a == VD_KEY_MENU || (a == VD_KEY_F10 && b == VD_MOD_SHIFT));
-        return menuKey && owner_.PopupSurfaceMenu();
-      }
-      default:
-        return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (const auto* move = std::get_if<TMouseMove>(&event)) {
+      if (owner_.OnMouseMove) owner_.OnMouseMove(move->x, move->y);
+      return true;
     }
+    if (const auto* key = std::get_if<TKeyDown>(&event)) {
+      // The menu keys open the surface's menu for a control of this panel: the menu key, or
+      // Shift+F10 (Shift alone).
+      const bool menuKey =
+          key->key == TKey::Menu || (key->key == TKey::F10 && key->shift == TShiftState::ssShift);
+      return menuKey && owner_.PopupSurfaceMenu();
+    }
+    return false;
   }
 
  private:

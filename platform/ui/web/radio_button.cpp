@@ -11,12 +11,13 @@ class TRadioButton::Peer : public TNativeControl, public TCheckedView {
 
   void ShowChecked(bool checked) override { vd_set_checked(Handle(), checked ? 1 : 0); }
 
-  bool OnEvent(int type, int a, int b, int c) override {
-    if (type == VD_EV_CLICK || (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_SPACE)) {
+  bool OnEvent(const TPageEvent& event) override {
+    if (IsPress(event, {TKey::Space})) {
       if (EnabledAll()) owner_.SetChecked(true);
       return true;
     }
-    return type == VD_EV_KEY_DOWN && c == 0 && owner_.KeyDown(KeyOf(a), ShiftOf(b));
+    const auto* key = std::get_if<TKeyDown>(&event);
+    return key != nullptr && key->key && owner_.KeyDown(*key->key, key->shift);
   }
 
  private:

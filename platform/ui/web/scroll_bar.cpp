@@ -14,23 +14,29 @@ class TScrollBar::Peer : public TNativeControl, public TRangeView {
 
   void ShowRange(int min, int max, int position) override { vd_set_range(Handle(), min, max, position); }
 
-  bool OnEvent(int type, int a, int b, int c) override {
-    switch (type) {
-      case VD_EV_KEY_DOWN:
-        return c == 0 && owner_.KeyDown(KeyOf(a), ShiftOf(b));
-      case VD_EV_WHEEL:  // a notch away from the user moves towards Min
-        owner_.SetPosition(owner_.Position() - a);
-        return true;
-      case VD_EV_THUMB_DRAG:
-        owner_.SetPosition(a);
-        return true;
-      case VD_EV_CLICK:
-        // An arrow, or the trough on either side of the thumb: one step.
-        owner_.SetPosition(owner_.Position() + (a < ThumbLeft() ? -1 : a >= ThumbLeft() + ThumbLength() ? 1 : 0));
-        return true;
-      default:
-        return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (const auto* key = std::get_if<TKeyDown>(&event))
+      return key->key && owner_.KeyDown(*key->key, key->shift);
+    if (const auto* wheel = std::get_if<TWheel>(&event)) {
+      owner_.SetPosition(owner_.Position() - wheel->notches);  // a notch away from the user: towards Min
+      return true;
     }
+    if (const auto* drag = std::get_if<TThumbDrag>(&event)) {
+      owner_.SetPosition(drag->position);
+      return true;
+    }
+    if (const auto* click = std::get_if<TClick>(&event)) {
+      // An arrow, or the trough on either side of the thumb: one step.
+      int step = 0;
+      if (click->x < ThumbLeft()) {
+        step = -1;
+      } else if (click->x >= ThumbLeft() + ThumbLength()) {
+        step = 1;
+      }
+      owner_.SetPosition(owner_.Position() + step);
+      return true;
+    }
+    return false;
   }
 
  private:

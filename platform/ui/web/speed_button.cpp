@@ -10,9 +10,8 @@ class TSpeedButton::Peer : public TNativeControl {
   Peer(TSpeedButton& owner, TControl* parent, int left, int top, int width, int height)
       : TNativeControl(owner, parent, VD_SPEED_BUTTON, left, top, width, height), owner_(owner) {}
 
-  bool OnEvent(int type, int a, int, int c) override {
-    const bool pressed = type == VD_EV_CLICK || (type == VD_EV_KEY_DOWN && c == 0 && a == VD_KEY_SPACE);
-    if (!pressed) return false;
+  bool OnEvent(const TPageEvent& event) override {
+    if (!IsPress(event, {TKey::Space})) return false;
     if (EnabledAll()) owner_.Click();
     return true;
   }
