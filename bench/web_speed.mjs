@@ -22,19 +22,17 @@ for (const engine of engines) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Keeps the module the page starts, to read the size of its WebAssembly memory.
+// Keeps the WebAssembly memory of the module the page starts, to read its size.
 function keepModule() {
-  let factory;
-  Object.defineProperty(window, 'createVelmorat', {
-    configurable: true,
-    get: () => factory,
-    set: (create) => {
-      factory = (moduleArgs) => create(moduleArgs).then((module) => {
-        window.velmoratModuleForBenchmark = module;
-        return module;
-      });
-    },
-  });
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function (...args) {
+    return instantiate.apply(this, args).then((result) => {
+      const instance = result instanceof WebAssembly.Instance ? result : result.instance;
+      window.velmoratMemoryForBenchmark =
+        Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory);
+      return result;
+    });
+  };
 }
 
 // The page's idle work held back (its MessageChannel posts go nowhere): a zoom is not prepared
@@ -177,7 +175,7 @@ async function measure(engine) {
       for (const id of zoomButtons) again.push(await timeEvent(page, id, 'click'));
     }
     results['zoom click again'] = median(again);
-    const memory = await page.evaluate(() => window.velmoratModuleForBenchmark?.HEAP8?.length ?? 0);
+    const memory = await page.evaluate(() => window.velmoratMemoryForBenchmark?.buffer.byteLength ?? 0);
     results['WebAssembly memory with all six zooms shown, MB'] = (memory / 2 ** 20).toFixed(1);
     await opened.close();
 

@@ -6,8 +6,9 @@
  *
  * The module's contract
  * ---------------------
- * velmorat.js (Emscripten, -sMODULARIZE=1 -sEXPORT_NAME=createVelmorat) and velmorat.wasm lie in the
- * site's root beside this file. velmorat.js defines the global function
+ * velmorat.js (Emscripten, -sMODULARIZE=1 -sEXPORT_ES6=1) and velmorat.wasm lie in the site's root
+ * beside this file, which is an ES module too; neither defines a global. velmorat.js's default
+ * export is the program's factory
  *
  *   createVelmorat(moduleArgs) -> Promise
  *
@@ -23,6 +24,9 @@
  *                      colour and font the program sets (vd_set_host). The program creates its
  *                      controls in it as absolutely positioned elements, in the host's own
  *                      (unscaled) pixels.
+ *   velmoratScale()    the factor the host is scaled by now (CSS pixels of the page per host pixel);
+ *                      a pointer event maps to host pixels as ((clientX - hostRect.left) / scale,
+ *                      (clientY - hostRect.top) / scale), hostRect = host.getBoundingClientRect().
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
  *                      host and offers a restart, which loads the page anew.
  *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
@@ -39,10 +43,8 @@
  *     and bold, and "Script MT Bold" (Dancing Script Bold) are loaded before createVelmorat is
  *     called, so text drawn on a canvas uses them at once.
  *   - Once the program has set the host's size, the host is scaled to fit the browser's window with
- *     a CSS transform (origin top left), and again whenever that window changes.
- *     window.velmoratScale is the factor in force (CSS pixels of the page per host pixel); a pointer
- *     event maps to host pixels as ((clientX - hostRect.left) / velmoratScale,
- *     (clientY - hostRect.top) / velmoratScale), hostRect = host.getBoundingClientRect().
+ *     a CSS transform (origin top left), and again whenever that window changes. The factor is
+ *     also shown as window.velmoratScale, for the tests and for tools; the program does not read it.
  *   - Canvases and pictures in the host are shown with nearest-neighbour scaling.
  *   - The program's pictures are at data/pictures/<name> (image1.png … image7.png, image3.jpg, …),
  *     the fonts' files at data/fonts/.
@@ -50,249 +52,249 @@
  * The page's state is in <body data-velmorat="…">: loading, running, ended, failed or
  * no-webassembly (for the browser tests and the styles).
  */
-(function () {
-  'use strict';
+// The files of data/pictures/, which web/build-site lists here: their requests start with the
+// page's, not after a list of them has arrived.
+const PICTURES = [];
+// The smallest scale at which a finger's targets are 24 CSS pixels (the bridge's touch targets).
+const TURN_BELOW = 0.45;
+// The factor the host is scaled by now; 0 until the program has given the host its size.
+let hostScale = 0;
 
-  // The files of data/pictures/, which web/build-site lists here: their requests start with the
-  // page's, not after a list of them has arrived.
-  const PICTURES = [];
-  // The smallest scale at which a finger's targets are 24 CSS pixels (the bridge's touch targets).
-  const TURN_BELOW = 0.45;
+// Every face the program's texts use: loaded before the program draws its first text.
+const FONT_FACES = [
+  '400 16px "MS Sans Serif"',
+  '700 16px "MS Sans Serif"',
+  '400 16px "Times New Roman"',
+  '700 16px "Times New Roman"',
+  '700 16px "Script MT Bold"',
+];
 
-  // Every face the program's texts use: loaded before the program draws its first text.
-  const FONT_FACES = [
-    '400 16px "MS Sans Serif"',
-    '700 16px "MS Sans Serif"',
-    '400 16px "Times New Roman"',
-    '700 16px "Times New Roman"',
-    '700 16px "Script MT Bold"',
-  ];
+const TEXT_NO_WEBASSEMBLY =
+  'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
+  'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
+const TEXT_START_FAILED =
+  'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
+  'ist die Seite auf dem Server unvollständig.';
 
-  const TEXT_NO_WEBASSEMBLY =
-    'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
-    'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
-  const TEXT_START_FAILED =
-    'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
-    'ist die Seite auf dem Server unvollständig.';
+function setState(state) {
+  document.body.dataset.velmorat = state;
+}
 
-  function setState(state) {
-    document.body.dataset.velmorat = state;
+function showStatus(text) {
+  const status = document.getElementById('velmorat-status');
+  status.textContent = text;
+  status.hidden = false;
+}
+
+function hideStatus() {
+  document.getElementById('velmorat-status').hidden = true;
+}
+
+// Scales the host to the largest size that fits the browser's window, keeping its aspect, and
+// centres it. Below TURN_BELOW in portrait, where the window would be larger turned, a line
+// suggests turning the device; the program works all the same. The host's own size is the
+// program's (the bridge's vd_set_host): until the program has given it, there is nothing to fit.
+function fitHost(host) {
+  const hostWidth = host.offsetWidth;
+  const hostHeight = host.offsetHeight;
+  if (hostWidth <= 0 || hostHeight <= 0) {
+    return;
   }
+  const width = document.documentElement.clientWidth;
+  const height = document.documentElement.clientHeight;
+  const scale = Math.min(width / hostWidth, height / hostHeight);
+  const left = Math.max(0, Math.floor((width - hostWidth * scale) / 2));
+  const top = Math.max(0, Math.floor((height - hostHeight * scale) / 2));
+  host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+  hostScale = scale;
+  window.velmoratScale = scale;
+  document.getElementById('velmorat-turn').hidden = !(scale < TURN_BELOW && height > width);
+}
 
-  function showStatus(text) {
-    const status = document.getElementById('velmorat-status');
-    status.textContent = text;
-    status.hidden = false;
+function keepHostFitted(host) {
+  const refit = function () { fitHost(host); };
+  host.addEventListener('velmorat-host-sized', refit);
+  window.addEventListener('resize', refit);
+  window.addEventListener('orientationchange', refit);
+  if (window.screen && screen.orientation) {
+    screen.orientation.addEventListener('change', refit);
   }
+  refit();
+}
 
-  function hideStatus() {
-    document.getElementById('velmorat-status').hidden = true;
-  }
-
-  // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
-  // centres it. Below TURN_BELOW in portrait, where the window would be larger turned, a line
-  // suggests turning the device; the program works all the same. The host's own size is the
-  // program's (the bridge's vd_set_host): until the program has given it, there is nothing to fit.
-  function fitHost(host) {
-    const hostWidth = host.offsetWidth;
-    const hostHeight = host.offsetHeight;
-    if (hostWidth <= 0 || hostHeight <= 0) {
-      return;
-    }
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight;
-    const scale = Math.min(width / hostWidth, height / hostHeight);
-    const left = Math.max(0, Math.floor((width - hostWidth * scale) / 2));
-    const top = Math.max(0, Math.floor((height - hostHeight * scale) / 2));
-    host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
-    window.velmoratScale = scale;
-    document.getElementById('velmorat-turn').hidden = !(scale < TURN_BELOW && height > width);
-  }
-
-  function keepHostFitted(host) {
-    const refit = function () { fitHost(host); };
-    host.addEventListener('velmorat-host-sized', refit);
-    window.addEventListener('resize', refit);
-    window.addEventListener('orientationchange', refit);
-    if (window.screen && screen.orientation) {
-      screen.orientation.addEventListener('change', refit);
-    }
-    refit();
-  }
-
-  // velmorat.wasm compiled while it downloads. A server that sends it with another type than
-  // application/wasm (which streaming compilation requires) gets it compiled from its bytes.
-  function compileModule() {
-    return fetch('velmorat.wasm', { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) {
-        throw new Error('velmorat.wasm could not be loaded (HTTP ' + response.status + ')');
-      }
-      const compileBytes = function (copy) {
-        return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-      };
-      if (typeof WebAssembly.compileStreaming !== 'function') {
-        return compileBytes(response);
-      }
-      const copy = response.clone();
-      return WebAssembly.compileStreaming(response).catch(function () { return compileBytes(copy); });
-    });
-  }
-
-  // The browser's number formats for its language, which the program asks for once at its start
-  // (its decimal separator): loaded while the files arrive, they cost the start nothing. The first
-  // use of a language's formats can take tens of milliseconds.
-  function prepareNumberFormats() {
-    return new Promise(function (resolve) {
-      setTimeout(function () {
-        try {
-          (1.5).toLocaleString(navigator.language);
-        } catch (error) {
-          // A language the browser does not know: the program takes the point.
-        }
-        resolve();
-      }, 0);
-    });
-  }
-
-  function loadScript(src) {
-    return new Promise(function (resolve, reject) {
-      const script = document.createElement('script');
-      script.src = src;
-      script.onload = resolve;
-      script.onerror = function () { reject(new Error(src + ' could not be loaded')); };
-      document.head.appendChild(script);
-    });
-  }
-
-  // A face that does not load leaves the browser's fallback in its place: the program still runs.
-  function loadFonts() {
-    if (!document.fonts) {
-      return Promise.resolve();
-    }
-    return Promise.all(FONT_FACES.map(function (face) {
-      return document.fonts.load(face).catch(function (error) {
-        console.warn('Velmorat: font ' + face + ' not loaded:', error);
-      });
-    }));
-  }
-
-  // The exact pixels of one picture as a canvas's bytes: decoded without colour conversion and
-  // premultiplication, read back from a canvas of its size. The program converts them itself.
-  async function decodePicture(blob) {
-    const bitmap = await createImageBitmap(blob,
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    try {
-      const canvas = document.createElement('canvas');
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(bitmap, 0, 0);
-      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      return { width: bitmap.width, height: bitmap.height, pixels: pixels };
-    } finally {
-      bitmap.close();
-    }
-  }
-
-  async function loadPicture(name) {
-    const response = await fetch('data/pictures/' + encodeURIComponent(name));
+// velmorat.wasm compiled while it downloads. A server that sends it with another type than
+// application/wasm (which streaming compilation requires) gets it compiled from its bytes.
+function compileModule() {
+  return fetch('velmorat.wasm', { credentials: 'same-origin' }).then(function (response) {
     if (!response.ok) {
-      throw new Error('HTTP ' + response.status);
+      throw new Error('velmorat.wasm could not be loaded (HTTP ' + response.status + ')');
     }
-    return decodePicture(await response.blob());
-  }
+    const compileBytes = function (copy) {
+      return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    };
+    if (typeof WebAssembly.compileStreaming !== 'function') {
+      return compileBytes(response);
+    }
+    const copy = response.clone();
+    return WebAssembly.compileStreaming(response).catch(function () { return compileBytes(copy); });
+  });
+}
 
-  // Every picture of PICTURES that loads and decodes; each one that does not is left out with one
-  // console line, and the program shows its white stand-in.
-  async function loadPictures() {
-    const pictures = new Map();
-    await Promise.all(PICTURES.map(async function (name) {
+// The browser's number formats for its language, which the program asks for once at its start
+// (its decimal separator): loaded while the files arrive, they cost the start nothing. The first
+// use of a language's formats can take tens of milliseconds.
+function prepareNumberFormats() {
+  return new Promise(function (resolve) {
+    setTimeout(function () {
       try {
-        pictures.set(name, await loadPicture(name));
+        (1.5).toLocaleString(navigator.language);
       } catch (error) {
-        console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + error.message + ')');
+        // A language the browser does not know: the program takes the point.
       }
-    }));
-    return pictures;
-  }
+      resolve();
+    }, 0);
+  });
+}
 
-  // Offline use: only where browsers allow service workers (http and https, a secure context).
-  function registerServiceWorker() {
-    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
-      return;
-    }
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
-      console.warn('Velmorat: no offline use, the service worker was not registered:', error);
+// The program's factory: velmorat.js's default export.
+function loadProgram() {
+  return import('./velmorat.js').then(function (module) {
+    return module.default;
+  }, function () {
+    throw new Error('velmorat.js could not be loaded');
+  });
+}
+
+// A face that does not load leaves the browser's fallback in its place: the program still runs.
+function loadFonts() {
+  if (!document.fonts) {
+    return Promise.resolve();
+  }
+  return Promise.all(FONT_FACES.map(function (face) {
+    return document.fonts.load(face).catch(function (error) {
+      console.warn('Velmorat: font ' + face + ' not loaded:', error);
     });
+  }));
+}
+
+// The exact pixels of one picture as a canvas's bytes: decoded without colour conversion and
+// premultiplication, read back from a canvas of its size. The program converts them itself.
+async function decodePicture(blob) {
+  const bitmap = await createImageBitmap(blob,
+    { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  try {
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    return { width: bitmap.width, height: bitmap.height, pixels: pixels };
+  } finally {
+    bitmap.close();
   }
+}
 
-  function showEnded(host) {
-    host.remove();
-    document.getElementById('velmorat-turn').hidden = true;
-    hideStatus();
-    const ended = document.getElementById('velmorat-ended');
-    ended.hidden = false;
-    ended.querySelector('button').focus();
-    setState('ended');
+async function loadPicture(name) {
+  const response = await fetch('data/pictures/' + encodeURIComponent(name));
+  if (!response.ok) {
+    throw new Error('HTTP ' + response.status);
   }
+  return decodePicture(await response.blob());
+}
 
-  async function start() {
-    const host = document.getElementById('velmorat-window');
-    if (typeof WebAssembly !== 'object') {
-      host.remove();
-      showStatus(TEXT_NO_WEBASSEMBLY);
-      setState('no-webassembly');
-      return;
-    }
-    keepHostFitted(host);
-    document.getElementById('velmorat-restart').addEventListener('click', function () {
-      location.reload();
-    });
-
-    let ended = false;
+// Every picture of PICTURES that loads and decodes; each one that does not is left out with one
+// console line, and the program shows its white stand-in.
+async function loadPictures() {
+  const pictures = new Map();
+  await Promise.all(PICTURES.map(async function (name) {
     try {
-      // The module's request first: the largest file, compiled while it arrives.
-      const loaded = await Promise.all([compileModule(), loadPictures(), loadFonts(), loadScript('velmorat.js'),
-        prepareNumberFormats()]);
-      if (typeof window.createVelmorat !== 'function') {
-        throw new Error('velmorat.js defines no createVelmorat');
-      }
-      const compiled = loaded[0];
-      // A module that does not instantiate fails the start as one that does not load.
-      let instantiationFailed;
-      const failed = new Promise(function (resolve, reject) { instantiationFailed = reject; });
-      const started = window.createVelmorat({
-        instantiateWasm: function (imports, receiveInstance) {
-          WebAssembly.instantiate(compiled, imports).then(function (instance) {
-            receiveInstance(instance, compiled);
-          }, instantiationFailed);
-          return {};
-        },
-        velmoratHost: host,
-        velmoratPictures: loaded[1],
-        onProgramEnded: function () {
-          if (!ended) {
-            ended = true;
-            showEnded(host);
-          }
-        },
-        print: function (text) { console.log(text); },
-        printErr: function (text) { console.error(text); },
-      });
-      await Promise.race([started, failed]);
-      if (!ended) {
-        hideStatus();
-        setState('running');
-      }
+      pictures.set(name, await loadPicture(name));
     } catch (error) {
-      console.error('Velmorat:', error);
-      if (!ended) {
-        showStatus(TEXT_START_FAILED);
-        setState('failed');
-      }
+      console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + error.message + ')');
     }
-    registerServiceWorker();
-  }
+  }));
+  return pictures;
+}
 
-  start();
-})();
+// Offline use: only where browsers allow service workers (http and https, a secure context).
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
+    return;
+  }
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('Velmorat: no offline use, the service worker was not registered:', error);
+  });
+}
+
+function showEnded(host) {
+  host.remove();
+  document.getElementById('velmorat-turn').hidden = true;
+  hideStatus();
+  const ended = document.getElementById('velmorat-ended');
+  ended.hidden = false;
+  ended.querySelector('button').focus();
+  setState('ended');
+}
+
+async function start() {
+  const host = document.getElementById('velmorat-window');
+  if (typeof WebAssembly !== 'object') {
+    host.remove();
+    showStatus(TEXT_NO_WEBASSEMBLY);
+    setState('no-webassembly');
+    return;
+  }
+  keepHostFitted(host);
+  document.getElementById('velmorat-restart').addEventListener('click', function () {
+    location.reload();
+  });
+
+  let ended = false;
+  try {
+    // The module's request first: the largest file, compiled while it arrives.
+    const loaded = await Promise.all([compileModule(), loadPictures(), loadFonts(), loadProgram(),
+      prepareNumberFormats()]);
+    const createVelmorat = loaded[3];
+    if (typeof createVelmorat !== 'function') {
+      throw new Error('velmorat.js defines no createVelmorat');
+    }
+    const compiled = loaded[0];
+    // A module that does not instantiate fails the start as one that does not load.
+    let instantiationFailed;
+    const failed = new Promise(function (resolve, reject) { instantiationFailed = reject; });
+    const started = createVelmorat({
+      instantiateWasm: function (imports, receiveInstance) {
+        WebAssembly.instantiate(compiled, imports).then(function (instance) {
+          receiveInstance(instance, compiled);
+        }, instantiationFailed);
+        return {};
+      },
+      velmoratHost: host,
+      velmoratScale: function () { return hostScale; },
+      velmoratPictures: loaded[1],
+      onProgramEnded: function () {
+        if (!ended) {
+          ended = true;
+          showEnded(host);
+        }
+      },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.error(text); },
+    });
+    await Promise.race([started, failed]);
+    if (!ended) {
+      hideStatus();
+      setState('running');
+    }
+  } catch (error) {
+    console.error('Velmorat:', error);
+    if (!ended) {
+      showStatus(TEXT_START_FAILED);
+      setState('failed');
+    }
+  }
+  registerServiceWorker();
+}
+
+start();

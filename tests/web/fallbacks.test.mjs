@@ -64,7 +64,7 @@ describe('a module that does not start', () => {
       answer: {
         status: 200,
         contentType: 'text/javascript',
-        body: 'var createVelmorat = () => Promise.reject(new Error("module failed"));',
+        body: 'export default () => Promise.reject(new Error("module failed"));',
       },
       expected: [/module failed/],
     },

@@ -1,5 +1,6 @@
 /*
- * A stand-in for the Emscripten module velmorat.js, for testing the page while the program is not
+ * A stand-in for the Emscripten module velmorat.js (an ES module whose default export is the
+ * factory), for testing the page while the program is not
  * built for the browser. `web/build-site --fake` puts it into the site as velmorat.js. It keeps the
  * contract described at the top of velmorat-page.js and nothing more: it creates a few controls
  * with the real program's names and places in the host and calls onProgramEnded on "Ende".
@@ -9,7 +10,7 @@
  *   Image3    the info page picture, data/pictures/image3.jpg, shown small
  *   Button2   "Ende": empties the host and calls onProgramEnded
  */
-var createVelmorat = (function () {
+const createVelmorat = (function () {
   'use strict';
 
   function place(element, left, top, width, height) {
@@ -65,8 +66,16 @@ var createVelmorat = (function () {
           args.onProgramEnded();
         }
       });
+      // The host's size, colour and font are the program's, as the real one sets them.
+      Object.assign(host.style, {
+        width: '1017px', height: '713px', backgroundColor: 'rgb(100, 100, 100)',
+        font: 'bold 13px "MS Sans Serif"', color: 'black',
+      });
+      host.dispatchEvent(new Event('velmorat-host-sized'));
       host.append(paintBox(), infoPicture(), button('Button7', 'Zum Programm', 888, 304, 105, 57), end);
       resolve({});
     });
   };
 })();
+
+export default createVelmorat;

@@ -116,7 +116,7 @@ void vd_request_idle(void);
 // and the bridge calls it for each event of an element of ours; a result of 1 means handled, and
 // the bridge then calls preventDefault() (so Tab, Space, arrows and the context menu do only what
 // the program does). Coordinates are in the element's own unscaled pixels (the page's
-// window.velmoratScale taken out).
+// moduleArgs.velmoratScale() taken out).
 enum VdEvent {
   VD_EV_CLICK = 1,        // a = x, b = y (a tap counts as a click)
   VD_EV_KEY_DOWN = 2,     // a = key (VdKey or the character code of a printable key), b = modifiers,

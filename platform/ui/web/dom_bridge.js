@@ -31,6 +31,13 @@ mergeInto(LibraryManager.library, {
       return Module['velmoratHost'];
     },
 
+    // The page's scale of the host (CSS pixels of the page per host pixel), which the page gives
+    // as moduleArgs.velmoratScale(); 1 where it gives none.
+    scale: function () {
+      const scale = typeof Module['velmoratScale'] === 'function' ? Module['velmoratScale']() : 1;
+      return scale > 0 ? scale : 1;
+    },
+
     // Whether `bytes` bytes at `address` lie in the module's memory, the address a multiple of
     // `alignment`: what the program hands over by address is checked before it is read.
     inMemory: function (address, bytes, alignment) {

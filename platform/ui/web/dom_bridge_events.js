@@ -5,7 +5,7 @@
 // Pointer events stand for mouse, pen and touch alike; a tap is a click, and a long press of a
 // finger on a drawing surface is its context menu where the browser gives none (iPadOS). Touches
 // near small controls reach them through dom_bridge_touch.js. Coordinates are in the element's
-// own unscaled pixels: the page scales the host by window.velmoratScale.
+// own unscaled pixels: the page scales the host by moduleArgs.velmoratScale().
 
 mergeInto(LibraryManager.library, {
   $VdEvents__deps: ['$VdBridge', '$VdScrollBar', '$VdTouch'],
@@ -149,7 +149,7 @@ mergeInto(LibraryManager.library, {
     // The point of a pointer event in the element's own unscaled pixels.
     point: function (entry, event) {
       const rect = entry.element.getBoundingClientRect();
-      const scale = window.velmoratScale > 0 ? window.velmoratScale : 1;
+      const scale = VdBridge.scale();
       return {
         x: Math.floor((event.clientX - rect.left) / scale),
         y: Math.floor((event.clientY - rect.top) / scale),

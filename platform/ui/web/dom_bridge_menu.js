@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
     place: function (element, x, y) {
       const host = VdBridge.host();
       const origin = host instanceof HTMLElement ? host.getBoundingClientRect() : { left: 0, top: 0 };
-      const scale = window.velmoratScale > 0 ? window.velmoratScale : 1;
+      const scale = VdBridge.scale();
       element.style.transform = 'scale(' + scale + ')';
       const width = element.offsetWidth * scale;
       const height = element.offsetHeight * scale;

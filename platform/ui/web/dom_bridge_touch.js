@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
 
     // The smallest side of a grown target in CSS pixels at the page's scale.
     minimum: function () {
-      const scale = window.velmoratScale > 0 ? window.velmoratScale : 1;
+      const scale = VdBridge.scale();
       return VdTouch.MIN_TARGET * Math.min(1, scale / VdTouch.MIN_SCALE);
     },
 
