@@ -20,10 +20,11 @@ class TScrollBar::Peer : public TQtPeer<QScrollBar>, public TRangeView {
  public:
   Peer(TScrollBar& owner, TControl* parent) : TQtPeer(owner, parent), owner_(owner) {}
 
-  // Shown without valueChanged: that signal stands for the user's moves alone.
+  // Shown without valueChanged: that signal stands for the user's moves alone. The range is set
+  // only when it changed, as setting it lays the bar out anew.
   void ShowRange(int min, int max, int position) override {
     const QSignalBlocker quiet(this);
-    setRange(min, max);
+    if (min != minimum() || max != maximum()) setRange(min, max);
     setValue(position);
   }
 
