@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "focus_rules.h"
+
 namespace ui {
 
 TControl::TControl(TNativeControl& native, TControl* parent) : native_(&native), parent_(parent) {
@@ -9,6 +11,7 @@ TControl::TControl(TNativeControl& native, TControl* parent) : native_(&native),
 }
 
 TControl::~TControl() {
+  ForgetTabOrder(*this);
   DestroyNative();
   // Controls whose platform objects go after this one's (a toolkit destroying its own tree) no
   // longer have a parent to leave.

@@ -10,6 +10,7 @@
 #include "platform/ui/focus_rules.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/tab_order.h"
 #include "stub_backend.h"
 
 namespace {
@@ -82,6 +83,28 @@ TEST(FocusRulesTest, TabPassesByTheUncheckedButtonsOfAGroupThatHasACheckedOne) {
   EXPECT_FALSE(ui::PassedByTab(*radios.row[4]));
   EXPECT_FALSE(ui::PassedByTab(*radios.nested)) << "a group of its own";
   EXPECT_FALSE(ui::PassedByTab(box));
+}
+
+TEST(FocusRulesTest, TabVisitsTheGivenOrderFirstAndStopsOnlyWhereTheControlMayTakeTheFocus) {
+  RadioRow radios;
+  auto& bar = *new ui::TScrollBar(&radios.parent, 0, 80, 100, 12, 0, 9, 0);
+  auto& box = *new ui::TCheckBox(&radios.parent, 150, 80, 60, 17, "Achse 1");
+  ui::SetTabOrder({&box, radios.row[0], &bar});
+  const std::vector<ui::TControl*> chain = ui::TabChain(radios.parent);
+  ASSERT_GE(chain.size(), 3u);
+  EXPECT_EQ((std::vector<ui::TControl*>(chain.begin(), chain.begin() + 3)),
+            (std::vector<ui::TControl*>{&box, radios.row[0], &bar}));
+  EXPECT_EQ(chain.size(), 9u) << "then the row's other four buttons, the box and its button";
+
+  radios.row[2]->SetChecked(true);
+  const auto all = [](const ui::TControl&) { return true; };
+  const auto notTheBar = [&bar](const ui::TControl& control) { return &control != &bar; };
+  EXPECT_EQ(ui::NextTabStop(radios.parent, nullptr, true, all), &box);
+  EXPECT_EQ(ui::NextTabStop(radios.parent, &box, true, all), &bar)
+      << "the row's unchecked first button is passed";
+  EXPECT_EQ(ui::NextTabStop(radios.parent, &box, true, notTheBar), radios.row[2]);
+  EXPECT_EQ(ui::NextTabStop(radios.parent, &box, false, all), radios.nested) << "round to the chain's end";
+  EXPECT_EQ(ui::NextTabStop(radios.parent, &box, true, [](const ui::TControl&) { return false; }), nullptr);
 }
 
 TEST(CheckBoxRulesTest, ANewStateIsShownAndRunsOnClickOnce) {

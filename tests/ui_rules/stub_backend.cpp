@@ -1,6 +1,7 @@
 #include "stub_backend.h"
 
 #include "platform/ui/check_box.h"
+#include "platform/ui/focus_rules.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scroll_bar.h"
 
@@ -50,6 +51,7 @@ void TControl::SetEnabled(bool enabled) { native_->enabled = enabled; }
 bool TControl::Focused() const { return FocusedControl() == this; }
 void TControl::SetFocus() { FocusedControl() = this; }
 void TControl::SetFont(const TFont&) {}
+void ShowTabOrder(const std::vector<TControl*>&) {}  // the stub keeps no order of its own
 
 TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption)
     : TControl(*new TCheckedPeer(left, top, width, height), parent),

@@ -2,7 +2,6 @@
 
 #include "native_control.h"
 #include "platform/ui/focus_rules.h"
-#include "platform/ui/tab_order.h"
 
 namespace ui {
 
@@ -10,12 +9,23 @@ namespace {
 
 bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 
-bool PassedByTab(const QWidget& widget) {
-  const auto* native = dynamic_cast<const TNativeControl*>(&widget);
-  return native != nullptr && native->Owner() != nullptr && ui::PassedByTab(*native->Owner());
+constexpr const char* kClientAreaProperty = "velmoratClientArea";
+
+// The control a widget belongs to: its own, else that of the nearest widget around it.
+TControl* ControlOf(QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (const auto* native = dynamic_cast<const TNativeControl*>(widget)) return native->Owner();
+  }
+  return nullptr;
 }
 
-constexpr const char* kClientAreaProperty = "velmoratClientArea";
+// The window's client area, whose controls Tab visits.
+const TControl* FormOf(QWidget& window) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->property(kClientAreaProperty).toBool()) return ControlOf(widget);
+  }
+  return nullptr;
+}
 
 // The client area `widget` lies in, else its window.
 const QWidget& ClientAreaOf(const QWidget& widget) {
@@ -39,17 +49,16 @@ bool CanBeSeen(const QWidget& widget) {
 }
 
 bool MoveFocus(QWidget& window, bool next) {
-  QWidget* start = window.focusWidget() != nullptr ? window.focusWidget() : &window;
-  QWidget* candidate = start;
-  do {
-    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-    if (candidate->window() == &window && TakesTabFocus(*candidate) && !PassedByTab(*candidate) &&
-        CanBeSeen(*candidate)) {
-      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  } while (candidate != start);
-  return false;
+  const TControl* form = FormOf(window);
+  if (form == nullptr) return false;
+  const auto mayTake = [](const TControl& control) {
+    const QWidget& widget = WidgetOf(control);
+    return TakesTabFocus(widget) && CanBeSeen(widget);
+  };
+  TControl* target = NextTabStop(*form, ControlOf(window.focusWidget()), next, mayTake);
+  if (target == nullptr) return false;
+  WidgetOf(*target).setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void KeepFocusWhereItCanBeSeen(QWidget& changed) {
@@ -60,12 +69,10 @@ void KeepFocusWhereItCanBeSeen(QWidget& changed) {
   if (!MoveFocus(*window, true)) focus->clearFocus();
 }
 
-void SetTabOrder(std::initializer_list<TControl*> controls) {
-  TControl* previous = nullptr;
-  for (TControl* control : controls) {
-    if (previous != nullptr) QWidget::setTabOrder(&WidgetOf(*previous), &WidgetOf(*control));
-    previous = control;
-  }
+// Qt gives the focus of a newly active window by its own chain: it follows the program's order.
+void ShowTabOrder(const std::vector<TControl*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
 }
 
 }  // namespace ui

@@ -1,22 +1,13 @@
 #include "focus.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "native_control.h"
 #include "platform/ui/focus_rules.h"
-#include "platform/ui/tab_order.h"
 
 namespace ui {
 
 namespace {
-
-// The listed controls' handles, first to last (a control destroyed since is left out).
-std::vector<int>& TabOrder() {
-  static std::vector<int> order;
-  return order;
-}
 
 const TNativeControl& RootOf(const TNativeControl& element) {
   const TNativeControl* root = &element;
@@ -45,28 +36,6 @@ bool IsInside(const TNativeControl* element, const TNativeControl& ancestor) {
   return false;
 }
 
-void AllInOrder(const TNativeControl& element, std::vector<TNativeControl*>& all) {
-  for (TNativeControl* child : element.Children()) {
-    all.push_back(child);
-    AllInOrder(*child, all);
-  }
-}
-
-// The controls in the order Tab visits them: the listed ones first, the others after them.
-std::vector<TNativeControl*> Chain(const TNativeControl& root) {
-  std::vector<TNativeControl*> chain;
-  for (int handle : TabOrder()) {
-    TNativeControl* element = TNativeControl::Find(handle);
-    if (element != nullptr && &RootOf(*element) == &root) chain.push_back(element);
-  }
-  std::vector<TNativeControl*> all;
-  AllInOrder(root, all);
-  for (TNativeControl* element : all) {
-    if (std::find(chain.begin(), chain.end(), element) == chain.end()) chain.push_back(element);
-  }
-  return chain;
-}
-
 }  // namespace
 
 bool CanBeSeen(const TNativeControl& element) {
@@ -80,20 +49,14 @@ bool MoveFocus(bool next) {
   TNativeControl* focused = TNativeControl::Find(vd_focused());
   const TNativeControl* window = focused != nullptr ? &RootOf(*focused) : TNativeControl::Window();
   if (window == nullptr) return false;
-  const std::vector<TNativeControl*> chain = Chain(*window);
-  if (chain.empty()) return false;
-  const auto at = std::find(chain.begin(), chain.end(), focused);
-  const long count = static_cast<long>(chain.size());
-  long index = at == chain.end() ? (next ? -1 : count) : at - chain.begin();
-  for (long step = 0; step < count; ++step) {
-    index = ((next ? index + 1 : index - 1) % count + count) % count;
-    TNativeControl* candidate = chain[static_cast<std::size_t>(index)];
-    if (candidate->TabStop() && !PassedByTab(candidate->Owner()) && CanBeSeen(*candidate)) {
-      vd_focus(candidate->Handle());
-      return true;
-    }
-  }
-  return false;
+  const auto mayTake = [](const TControl& control) {
+    return control.Native().TabStop() && CanBeSeen(control.Native());
+  };
+  TControl* target =
+      NextTabStop(window->Owner(), focused != nullptr ? &focused->Owner() : nullptr, next, mayTake);
+  if (target == nullptr) return false;
+  vd_focus(target->Native().Handle());
+  return true;
 }
 
 void KeepFocusWhereItCanBeSeen() {
@@ -101,13 +64,7 @@ void KeepFocusWhereItCanBeSeen() {
   if (focused != nullptr && !CanBeSeen(*focused)) MoveFocus(true);
 }
 
-void SetTabOrder(std::initializer_list<TControl*> controls) {
-  for (TControl* control : controls) {
-    const int handle = control->Native().Handle();
-    auto& order = TabOrder();
-    order.erase(std::remove(order.begin(), order.end(), handle), order.end());
-    order.push_back(handle);
-  }
-}
+// The page keeps no order of its own: Tab is the program's.
+void ShowTabOrder(const std::vector<TControl*>&) {}
 
 }  // namespace ui
