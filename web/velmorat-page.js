@@ -60,15 +60,6 @@ const TURN_BELOW = 0.45;
 // The factor the host is scaled by now; 0 until the program has given the host its size.
 let hostScale = 0;
 
-// Every face the program's texts use: loaded before the program draws its first text.
-const FONT_FACES = [
-  '400 16px "MS Sans Serif"',
-  '700 16px "MS Sans Serif"',
-  '400 16px "Times New Roman"',
-  '700 16px "Times New Roman"',
-  '700 16px "Script MT Bold"',
-];
-
 const TEXT_NO_WEBASSEMBLY =
   'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
   'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
@@ -165,16 +156,20 @@ function loadProgram() {
   });
 }
 
-// A face that does not load leaves the browser's fallback in its place: the program still runs.
+// Every face the style sheet declares (velmorat.css's @font-face rules: the faces the program's
+// texts use), loaded before the program draws its first text. A face that does not load leaves the
+// browser's fallback in its place: the program still runs.
 function loadFonts() {
   if (!document.fonts) {
     return Promise.resolve();
   }
-  return Promise.all(FONT_FACES.map(function (face) {
-    return document.fonts.load(face).catch(function (error) {
-      console.warn('Velmorat: font ' + face + ' not loaded:', error);
-    });
-  }));
+  const loading = [];
+  document.fonts.forEach(function (face) {
+    loading.push(face.load().catch(function (error) {
+      console.warn('Velmorat: font ' + face.family + ' (' + face.weight + ') not loaded:', error);
+    }));
+  });
+  return Promise.all(loading);
 }
 
 // The exact pixels of one picture as a canvas's bytes: decoded without colour conversion and
