@@ -27,7 +27,8 @@ class TShiftState {
   enum TShift : unsigned { ssShift = 1, ssCtrl = 2, ssAlt = 4 };
 
   constexpr TShiftState() = default;
-  constexpr TShiftState(TShift shift) : bits_(shift) {}  // NOLINT: a single modifier reads as a state
+  // Implicit: a single modifier is a state of its own (key->shift == TShiftState::ssShift).
+  constexpr TShiftState(TShift shift) : bits_(shift) {}
 
   constexpr bool Contains(TShift shift) const { return (bits_ & shift) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
