@@ -31,6 +31,14 @@ mergeInto(LibraryManager.library, {
       return Module['velmoratHost'];
     },
 
+    // An element's text: face (a C string), character height in pixels, bold, colour 0xRRGGBB.
+    setFont: function (style, face, pixelHeight, bold, rgb) {
+      style.fontFamily = VdBridge.fontFamily(UTF8ToString(face));
+      style.fontSize = Math.max(1, pixelHeight) + 'px';
+      style.fontWeight = bold ? '700' : '400';
+      style.color = VdBridge.rgb(rgb);
+    },
+
     // The page's scale of the host (CSS pixels of the page per host pixel), which the page gives
     // as moduleArgs.velmoratScale(); 1 where it gives none.
     scale: function () {
@@ -326,14 +334,10 @@ mergeInto(LibraryManager.library, {
       console.error('Velmorat: vd_set_host: the page gave no host element (moduleArgs.velmoratHost)');
       return;
     }
-    const style = host.style;
-    style.width = Math.max(1, width) + 'px';
-    style.height = Math.max(1, height) + 'px';
-    style.backgroundColor = VdBridge.rgb(backgroundRgb);
-    style.fontFamily = VdBridge.fontFamily(UTF8ToString(face));
-    style.fontSize = Math.max(1, pixelHeight) + 'px';
-    style.fontWeight = bold ? '700' : '400';
-    style.color = VdBridge.rgb(rgb);
+    host.style.width = Math.max(1, width) + 'px';
+    host.style.height = Math.max(1, height) + 'px';
+    host.style.backgroundColor = VdBridge.rgb(backgroundRgb);
+    VdBridge.setFont(host.style, face, pixelHeight, bold, rgb);
     host.dispatchEvent(new Event('velmorat-host-sized'));
   },
 
@@ -343,11 +347,7 @@ mergeInto(LibraryManager.library, {
     if (!entry) {
       return;
     }
-    const style = entry.element.style;
-    style.fontFamily = VdBridge.fontFamily(UTF8ToString(face));
-    style.fontSize = Math.max(1, pixelHeight) + 'px';
-    style.fontWeight = bold ? '700' : '400';
-    style.color = VdBridge.rgb(rgb);
+    VdBridge.setFont(entry.element.style, face, pixelHeight, bold, rgb);
   },
 
   vd_set_color__deps: ['$VdBridge'],

@@ -157,7 +157,6 @@ mergeInto(LibraryManager.library, {
     },
 
     modifiers: function (event) {
-      const E = VdEvents;
       return (event.shiftKey ? VdNumbers.MOD_SHIFT : 0) | (event.ctrlKey ? VdNumbers.MOD_CTRL : 0) |
              (event.altKey ? VdNumbers.MOD_ALT : 0);
     },

@@ -30,7 +30,6 @@ mergeInto(LibraryManager.library, {
 
     // The canvas that shows an entry's pixels, or null for kinds without one.
     canvasOf: function (entry, width, height) {
-      const B = VdBridge;
       if (entry.kind === VdNumbers.CANVAS || entry.kind === VdNumbers.IMAGE) {
         return entry.element;
       }

@@ -36,7 +36,6 @@ mergeInto(LibraryManager.library, {
     },
 
     geometry: function (entry) {
-      const S = VdScrollBar;
       const arrow = Math.max(0, Math.min(VdNumbers.SCROLL_ARROW, Math.floor(entry.width / 2)));
       const trough = Math.max(0, entry.width - 2 * arrow);
       const range = entry.max - entry.min;
