@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/ui/address.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/file_save.h"
 #include "plots/plot_values.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr char kCopyPicture[] = "Bild kopieren";
 constexpr char kSavePicture[] = "Bild speichern …";
 constexpr char kSaveValues[] = "Werte speichern …";
+constexpr char kCopyLink[] = "Link kopieren";
+constexpr char kShowQrCode[] = "QR-Code zeigen";
 
 // The name a save dialog suggests for each picture, without its extension.
 constexpr char kWaveName[] = "Wellenfunktion";
@@ -45,6 +48,13 @@ void TForm1::CreatePictureMenus() {
   orbitals.Add(kCopyPicture, [this] { Button17Click(); });
   orbitals.Add(kSavePicture, [this] { SavePicture(*PaintBox1, kOrbitalName); });
   Panel1->SetMenuSurface(PaintBox1);
+
+  // The state as a link, where the program knows an address for it.
+  if (ui::SiteAddress().empty()) return;
+  for (ui::TPopupMenu* menu : {&wave, &distribution, &orbitals}) {
+    menu->Add(kCopyLink, [this] { CopyLink(); });
+    menu->Add(kShowQrCode, [this] { ShowLinkAsQrCode(); });
+  }
 }
 
 void TForm1::SavePicture(ui::TPaintBox& surface, const std::string& fileName) {

@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include <utility>
+
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/zoom.h"
@@ -48,54 +50,56 @@ TForm1::TForm1()
 }
 
 void TForm1::BindEvents() {
+  // What the user starts is followed by the address (UserAction); the pointer's moves change nothing.
+  const auto act = [this](void (TForm1::*handler)()) { return [this, handler] { UserAction(handler); }; };
   OnActivate = [this] { FormActivate(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
   PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
   Panel9->OnMouseMove = [this](int x, int y) { Panel9MouseMove(x, y); };
   PaintBox3->OnMouseMove = [this](int x, int y) { PaintBox3MouseMove(x, y); };
-  Button13->OnClick = [this] { Button13Click(); };
-  Button14->OnClick = [this] { Button14Click(); };
-  Button15->OnClick = [this] { Button15Click(); };
-  Button16->OnClick = [this] { Button16Click(); };
-  Button4->OnClick = [this] { Button4Click(); };
-  Button17->OnClick = [this] { Button17Click(); };
-  Button18->OnClick = [this] { Button18Click(); };
-  Button2->OnClick = [this] { Button2Click(); };
-  ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
-  ScrollBar3->OnChange = [this] { ScrollBar3Change(); };
-  ScrollBar4->OnChange = [this] { ScrollBar4Change(); };
-  ScrollBar5->OnChange = [this] { ScrollBar5Change(); };
-  RadioButton7->OnClick = [this] { RadioButton7Click(); };
-  RadioButton8->OnClick = [this] { RadioButton8Click(); };
-  RadioButton9->OnClick = [this] { RadioButton9Click(); };
-  RadioButton10->OnClick = [this] { RadioButton10Click(); };
-  RadioButton11->OnClick = [this] { RadioButton11Click(); };
-  RadioButton12->OnClick = [this] { RadioButton12Click(); };
-  RadioButton13->OnClick = [this] { RadioButton13Click(); };
-  Button10->OnClick = [this] { Button10Click(); };
-  Button11->OnClick = [this] { Button11Click(); };
-  Button1->OnClick = [this] { Button1Click(); };
-  Button12->OnClick = [this] { Button12Click(); };
-  Button5->OnClick = [this] { Button5Click(); };
-  Button3->OnClick = [this] { Button3Click(); };
-  Button6->OnClick = [this] { Button6Click(); };
-  Button7->OnClick = [this] { Button7Click(); };
-  Button8->OnClick = [this] { Button8Click(); };
-  Button9->OnClick = [this] { Button9Click(); };
-  SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-  SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-  RadioButton1->OnClick = [this] { RadioButton1Click(); };
-  RadioButton2->OnClick = [this] { RadioButton2Click(); };
-  RadioButton3->OnClick = [this] { RadioButton3Click(); };
-  RadioButton4->OnClick = [this] { RadioButton4Click(); };
-  RadioButton5->OnClick = [this] { RadioButton5Click(); };
-  RadioButton6->OnClick = [this] { RadioButton6Click(); };
-  CheckBox1->OnClick = [this] { CheckBox1Click(); };
-  CheckBox2->OnClick = [this] { CheckBox2Click(); };
-  CheckBox3->OnClick = [this] { CheckBox3Click(); };
-  RadioButton14->OnClick = [this] { RadioButton14Click(); };
-  RadioButton15->OnClick = [this] { RadioButton15Click(); };
+  Button13->OnClick = act(&TForm1::Button13Click);
+  Button14->OnClick = act(&TForm1::Button14Click);
+  Button15->OnClick = act(&TForm1::Button15Click);
+  Button16->OnClick = act(&TForm1::Button16Click);
+  Button4->OnClick = act(&TForm1::Button4Click);
+  Button17->OnClick = act(&TForm1::Button17Click);
+  Button18->OnClick = act(&TForm1::Button18Click);
+  Button2->OnClick = act(&TForm1::Button2Click);
+  ScrollBar2->OnChange = act(&TForm1::ScrollBar2Change);
+  ScrollBar3->OnChange = act(&TForm1::ScrollBar3Change);
+  ScrollBar4->OnChange = act(&TForm1::ScrollBar4Change);
+  ScrollBar5->OnChange = act(&TForm1::ScrollBar5Change);
+  RadioButton7->OnClick = act(&TForm1::RadioButton7Click);
+  RadioButton8->OnClick = act(&TForm1::RadioButton8Click);
+  RadioButton9->OnClick = act(&TForm1::RadioButton9Click);
+  RadioButton10->OnClick = act(&TForm1::RadioButton10Click);
+  RadioButton11->OnClick = act(&TForm1::RadioButton11Click);
+  RadioButton12->OnClick = act(&TForm1::RadioButton12Click);
+  RadioButton13->OnClick = act(&TForm1::RadioButton13Click);
+  Button10->OnClick = act(&TForm1::Button10Click);
+  Button11->OnClick = act(&TForm1::Button11Click);
+  Button1->OnClick = act(&TForm1::Button1Click);
+  Button12->OnClick = act(&TForm1::Button12Click);
+  Button5->OnClick = act(&TForm1::Button5Click);
+  Button3->OnClick = act(&TForm1::Button3Click);
+  Button6->OnClick = act(&TForm1::Button6Click);
+  Button7->OnClick = act(&TForm1::Button7Click);
+  Button8->OnClick = act(&TForm1::Button8Click);
+  Button9->OnClick = act(&TForm1::Button9Click);
+  SpeedButton1->OnClick = act(&TForm1::SpeedButton1Click);
+  SpeedButton2->OnClick = act(&TForm1::SpeedButton2Click);
+  RadioButton1->OnClick = act(&TForm1::RadioButton1Click);
+  RadioButton2->OnClick = act(&TForm1::RadioButton2Click);
+  RadioButton3->OnClick = act(&TForm1::RadioButton3Click);
+  RadioButton4->OnClick = act(&TForm1::RadioButton4Click);
+  RadioButton5->OnClick = act(&TForm1::RadioButton5Click);
+  RadioButton6->OnClick = act(&TForm1::RadioButton6Click);
+  CheckBox1->OnClick = act(&TForm1::CheckBox1Click);
+  CheckBox2->OnClick = act(&TForm1::CheckBox2Click);
+  CheckBox3->OnClick = act(&TForm1::CheckBox3Click);
+  RadioButton14->OnClick = act(&TForm1::RadioButton14Click);
+  RadioButton15->OnClick = act(&TForm1::RadioButton15Click);
 }
 
 void TForm1::SetObserver(TForm1Observer* observer) { observer_ = observer != nullptr ? observer : &kNobody; }
@@ -119,6 +123,8 @@ void TForm1::FormActivate() {
   SolveRadialEquation();
   // The pixel geometry of the zooms is made ready while the student reads the info page.
   PrepareOrbitalZooms();
+  // A link is opened as the user's first action, once the window is on the screen.
+  if (!startLink_.empty()) ui::RunSoon([this] { OpenLink(std::exchange(startLink_, {})); });
 }
 
 void TForm1::Button2Click() {
@@ -199,12 +205,15 @@ void TForm1::ComposeOrbitalView() {
   const orbital::OrbitalHeadings headings{Image6->Picture(), Image7->Picture()};
   orbital::OrbitalView view{*PaintBox1, *OrbitalRenderImage, *OrbitalViewImage};
   orbital::ComposeOrbitalView(*state_, overlays, headings, view);
+  orbitalComposed_ = state_->RadialModeSelected ? state_link::Quantity::Radial : state_link::Quantity::Density;
+  orbitalShown_ = orbitalComposed_;
   DescribeOrbitalView(false);
   observer_->OrbitalComposition();
 }
 
 void TForm1::ClearOrbitalSurface() {
   PaintBox1->Refresh();
+  orbitalShown_.reset();
   DescribeOrbitalView(true);
   observer_->OrbitalClearing();
 }
@@ -384,7 +393,10 @@ void TForm1::Button4Click() { ClearOrbitalSurface(); }
 
 void TForm1::Button17Click() { ui::Clipboard().Assign(*OrbitalViewImage); }
 
-void TForm1::Button18Click() { PaintBox1->Canvas().Draw(0, 0, OrbitalViewImage->Image()); }
+void TForm1::Button18Click() {
+  PaintBox1->Canvas().Draw(0, 0, OrbitalViewImage->Image());
+  orbitalShown_ = orbitalComposed_;
+}
 
 void TForm1::Button13Click() { PaintBox2->Canvas().Draw(0, 0, WaveImage->Image()); }
 

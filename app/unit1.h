@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/link/state_link.h"
 #include "form1_observer.h"
 #include "orbital/orbital_composition.h"
 #include "orbital/orbital_greys.h"
@@ -121,6 +122,17 @@ class TForm1 : public ui::TForm {
   void Panel9MouseMove(int X, int Y);
   void FormMouseMove(int X, int Y);
   void PaintBox2MouseMove(int X, int Y);
+
+  // The state as a link's fragment, read from the controls and what the surfaces show.
+  state_link::StateLink LinkState() const;
+  // Reaches the state of a link (or of its fragment alone) from the start state through the
+  // handlers, in the order a user would act, and says in one line what it had to ignore.
+  void OpenLink(const std::string& link);
+  // A link to open once the window is first active (the program's command line or page address).
+  void SetStartLink(std::string link) { startLink_ = std::move(link); }
+  // The menu entries that pass the state on: "Link kopieren", "QR-Code zeigen".
+  void CopyLink();
+  void ShowLinkAsQrCode();
 
   solver::SolverState& State() { return *state_; }
   // Who is told of the work the handlers start; nobody when null.
@@ -262,6 +274,12 @@ class TForm1 : public ui::TForm {
   void ClearOrbitalSurface();
   void SaveValues(const std::string& csv, const std::string& fileName);
 
+  // Runs a handler the user started; when the outermost one ends, the address shows the state.
+  void UserAction(void (TForm1::*handler)());
+  void ShowStateInAddress();
+  std::string LinkOfState() const;
+  void OpenOrbitals(const state_link::OrbitalSettings& orbital);
+
   solver::RadiusUnitChoice Unit() const;
   plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
   plots::DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
@@ -271,6 +289,10 @@ class TForm1 : public ui::TForm {
   std::unique_ptr<solver::SolverState> state_;
   orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
   std::optional<plots::PlotQuantity> distributionShown_;  // the distribution plotted last, if any
+  std::optional<state_link::Quantity> orbitalShown_;     // what the orbital surface shows, if anything
+  std::optional<state_link::Quantity> orbitalComposed_;  // what OrbitalViewImage holds, if anything
+  std::string startLink_;
+  int actionDepth_ = 0;  // handlers of the user's action running now
   TForm1Observer* observer_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@ bool DisplayIsSet();
 // Lets the window system deliver the messages that are waiting (paints, queued clicks) and
 // returns when none is left; the handlers they start run to their end first.
 void ProcessMessages();
+
+// Runs `task` once, after the messages waiting now, as an answer of its own.
+void RunSoon(std::function<void()> task);
 
 // The program's connection to the window system and its message loop.
 class TApplication {

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -70,6 +71,8 @@ bool DisplayIsSet() {
 }
 
 void ProcessMessages() { QCoreApplication::processEvents(); }
+
+void RunSoon(std::function<void()> task) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(task)); }
 
 // The toolkit's application object.
 class TApplication::Connection : public QApplication {

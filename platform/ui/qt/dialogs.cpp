@@ -41,6 +41,7 @@ void PlatformErrorMessage(const std::string& text) {
   QWidget* window = QApplication::activeWindow();
   const QString title = window != nullptr ? window->windowTitle() : QApplication::applicationDisplayName();
   QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(text), QMessageBox::Ok, window);
+  box.setTextFormat(Qt::PlainText);  // a path or a link may look like markup: it is shown as it is
   box.exec();
 }
 

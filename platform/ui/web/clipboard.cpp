@@ -12,6 +12,8 @@ void TClipboard::Assign(const TBitmap& bitmap) {
   vd_copy_png();
 }
 
+void TClipboard::SetAsText(const std::string&) {}
+
 TClipboard& Clipboard() {
   static TClipboard clipboard;
   return clipboard;
