@@ -89,29 +89,18 @@ std::optional<int> ReadZoom(std::string_view text) {
   return static_cast<int>(found - kZoomFactors.begin());
 }
 
-// The four positions of "e": as many as are given, each read alone. False when any could not be
-// read (those stay at their start values); true when all given ones could.
-bool ReadSliders(std::string_view text, std::array<int, 4>& sliders, bool& anyRead) {
-  bool whole = true;
+// The positions of "e", coarse first: one to four numbers, split by '-'. The sliders not named stay
+// where they are; nothing is taken unless every number given can be read.
+std::optional<std::array<int, 4>> ReadSliders(std::string_view text, std::array<int, 4> sliders) {
   std::size_t index = 0;
   while (true) {
     const std::size_t dash = text.find('-');
-    const std::string_view item = text.substr(0, dash);
-    if (index < sliders.size()) {
-      if (const std::optional<int> position = Number(item)) {
-        sliders[index] = *position;
-        anyRead = true;
-      } else {
-        whole = false;
-      }
-    } else {
-      whole = false;  // a fifth number has no slider
-    }
-    ++index;
-    if (dash == std::string_view::npos) break;
+    const std::optional<int> position = Number(text.substr(0, dash));
+    if (!position || index == sliders.size()) return std::nullopt;
+    sliders[index++] = *position;
+    if (dash == std::string_view::npos) return sliders;
     text.remove_prefix(dash + 1);
   }
-  return whole;
 }
 
 // Reads `value` with `read` into `target`: true when it could be read.
@@ -183,8 +172,8 @@ ReadResult ReadFragment(std::string_view fragment) {
     const bool repeated = std::find(keysSeen.begin(), keysSeen.end(), key) != keysSeen.end();
     if (equals != std::string_view::npos && !repeated) {
       if (key == "e") {
-        // Each position is read alone: the ones that could be read count even beside a bad one.
-        read = ReadSliders(value, state.Sliders, result.AnyRead);
+        read = Take(value, [&state](std::string_view text) { return ReadSliders(text, state.Sliders); },
+                    state.Sliders);
       } else if (key == "l") {
         read = Take(value, ReadL, state.L);
       } else if (key == "einheit") {
@@ -213,7 +202,7 @@ ReadResult ReadFragment(std::string_view fragment) {
       }
       keysSeen.emplace_back(key);
     }
-    if (read && key != "e") result.AnyRead = true;
+    if (read) result.AnyRead = true;
     if (!read) {
       result.Ignored.emplace_back(part);
     } else if (ofOrbitals) {
