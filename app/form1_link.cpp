@@ -75,7 +75,8 @@ std::string TForm1::LinkOfState() const { return ui::SiteAddress() + "#" + state
 // From the start state (the info page over the energy setting) as a student would go: leave the
 // info page, choose l, set the sliders coarse to fine, the unit, then the view.
 void TForm1::OpenLink(const std::string& link) {
-  state_link::ReadResult read = state_link::ReadFragment(state_link::FragmentOf(link));
+  const state_link::ReadResult read = state_link::ReadFragment(state_link::FragmentOf(link));
+  std::string limitedTo;  // the positions the sliders took where the link's were beyond them
   ++actionDepth_;
   if (read.AnyRead) {
     const state_link::StateLink& state = read.State;
@@ -89,11 +90,7 @@ void TForm1::OpenLink(const std::string& link) {
       sliders[i]->SetPosition(state.Sliders[i]);
       reached[i] = sliders[i]->Position();
     }
-    if (reached != state.Sliders) {
-      std::string limited = "e=";
-      limited.append(PositionsText(state.Sliders)).append(" (begrenzt auf ").append(PositionsText(reached)).append(")");
-      read.Ignored.push_back(limited);
-    }
+    if (reached != state.Sliders) limitedTo = PositionsText(reached);
     if (state.PlotUnit == Unit::Bohr) RadioButton13->SetChecked(true);
     switch (state.Shown) {
       case View::Energy:
@@ -115,7 +112,7 @@ void TForm1::OpenLink(const std::string& link) {
   } else {
     ui::ShowStateFragment({});  // nothing of it was taken: the address no longer claims it
   }
-  const std::string notice = state_link::IgnoredNotice(read.Ignored);
+  const std::string notice = state_link::IgnoredNotice(read.Ignored, limitedTo);
   if (!notice.empty()) ui::ShowErrorMessage(notice);
 }
 

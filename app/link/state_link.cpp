@@ -239,16 +239,22 @@ std::string Shown(std::string_view part) {
   return shown;
 }
 
-std::string IgnoredNotice(const std::vector<std::string>& ignored) {
-  if (ignored.empty()) return {};
-  std::string text = "Aus dem Link nicht übernommen: ";
-  const std::size_t named = std::min(ignored.size(), kPartsNamed);
-  for (std::size_t i = 0; i < named; ++i) {
-    if (i > 0) text += ", ";
-    text += "„" + Shown(ignored[i]) + "“";
+std::string IgnoredNotice(const std::vector<std::string>& ignored, const std::string& limitedTo) {
+  std::string text;
+  if (!ignored.empty()) {
+    text = "Aus dem Link nicht übernommen: ";
+    const std::size_t named = std::min(ignored.size(), kPartsNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+      if (i > 0) text += ", ";
+      text += "„" + Shown(ignored[i]) + "“";
+    }
+    if (ignored.size() > named) text += " und " + std::to_string(ignored.size() - named) + " weitere";
+    text += '.';
   }
-  if (ignored.size() > named) text += " und " + std::to_string(ignored.size() - named) + " weitere";
-  text += '.';
+  if (!limitedTo.empty()) {
+    if (!text.empty()) text += ' ';
+    text += "Auf den Bereich der Schieberegler begrenzt: e=" + Shown(limitedTo) + ".";
+  }
   return text;
 }
 

@@ -68,7 +68,8 @@ std::string_view FragmentOf(std::string_view link);
 // A part of a link as the notice shows it: control characters replaced, long parts shortened.
 std::string Shown(std::string_view part);
 
-// The one line that tells the user what was ignored; empty when nothing was.
-std::string IgnoredNotice(const std::vector<std::string>& ignored);
+// The one line that tells the user what was ignored, and where the sliders limited the positions of
+// the link, the positions they took; empty when neither happened.
+std::string IgnoredNotice(const std::vector<std::string>& ignored, const std::string& limitedTo = {});
 
 }  // namespace state_link

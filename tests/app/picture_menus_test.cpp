@@ -20,7 +20,9 @@
 #include "plots/axis_rows.h"
 #include "solver_run.h"
 #include "window_driver.h"
+#include "app/link/state_link.h"
 #include "platform/ui/qt/native_control.h"
+#include "platform/ui/qt/site_address.h"
 
 namespace {
 
@@ -385,6 +387,85 @@ TEST(PictureMenusTest, FailedOrCancelledSaveKeepsFilesAndWindow) {
     }
   }
   EXPECT_EQ(w.TakeWork(), Work{});
+}
+
+// The state passed on as a link, where the build knows the site's address: each menu offers
+// "Link kopieren" and "QR-Code zeigen"; without the address neither is offered.
+class ScopedSiteAddress {
+ public:
+  explicit ScopedSiteAddress(std::string address) { ui::SetSiteAddress(std::move(address)); }
+  ~ScopedSiteAddress() { ui::SetSiteAddress(""); }
+};
+
+constexpr char kSite[] = "https://velmorat.example/schule/";
+
+// What zbarimg reads from the picture: the text of each code, a line each.
+std::string DecodedQrCode(const QImage& picture) {
+  TemporaryFolder folder;
+  const std::string file = folder / "code.png";
+  if (!picture.save(QString::fromStdString(file), "PNG")) return "(not saved)";
+  const std::string command = "zbarimg --raw -q '" + file + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "(zbarimg did not start)";
+  std::string text;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+  pclose(pipe);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+QWidget* QrCodeOver(WindowDriver& w) { return w.TopLevel().findChild<QWidget*>("QrCode"); }
+
+TEST(PictureMenusTest, TheLinkEntriesNeedTheSitesAddress) {
+  for (const Picture& p : kPictures) {
+    SCOPED_TRACE(p.name);
+    for (const bool withAddress : {false, true}) {
+      ScopedSiteAddress site(withAddress ? kSite : "");
+      WindowDriver w;
+      p.show(w);
+      QMenu* menu = RightClick(w, *(w.form.*p.surface));
+      ASSERT_NE(menu, nullptr);
+      Entries expected = p.entries;
+      if (withAddress) expected.insert(expected.end(), {"Link kopieren", "QR-Code zeigen"});
+      EXPECT_EQ(EntriesOf(*menu), expected);
+      CloseMenu();
+    }
+  }
+}
+
+TEST(PictureMenusTest, TheLinkGoesToTheClipboardAndIntoAQrCode) {
+  ScopedSiteAddress site(kSite);
+  WindowDriver w;
+  ShowOrbital(w);
+  const std::string link = std::string(kSite) + "#" + state_link::WriteFragment(w.form.LinkState());
+  EXPECT_EQ(link, std::string(kSite) +
+                      "#e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&orbital=radial&zoom=10&achse1=ja&achse2=nein"
+                      "&infotext=ja&achseneinheit=nm");
+
+  QGuiApplication::clipboard()->setText("vorher");
+  ChooseFromMenu(w, *w.form.PaintBox1, "Link kopieren");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), link);
+
+  // The code lies over the whole window and reads back as the link; Esc or a click closes it.
+  w.TakeWork();
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "closed by Esc" : "closed by a click");
+    ChooseFromMenu(w, *w.form.PaintBox1, "QR-Code zeigen");
+    QWidget* code = QrCodeOver(w);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->geometry(), w.TopLevel().rect());
+    EXPECT_EQ(DecodedQrCode(code->grab().toImage()), link);
+    if (byKey) {
+      QTest::keyClick(w.Window(), Qt::Key_Escape);
+    } else {
+      w.ClickAt(w.CentreOf(*w.form.PaintBox1));
+    }
+    QTRY_COMPARE(QrCodeOver(w), nullptr);
+  }
+  // The window works as before: the click that closed the code reached nothing behind it.
+  EXPECT_TRUE(w.form.Panel1->Visible());
+  EXPECT_EQ(w.TakeWork().renderings, 0);
 }
 
 }  // namespace
