@@ -130,6 +130,9 @@ TEST(StateLinkTest, AVeryLongLinkIsReadInBoundedTime) {
 TEST(StateLinkTest, TheNoticeIsOneShortLineOfText) {
   EXPECT_EQ(IgnoredNotice({}), "");
   EXPECT_EQ(IgnoredNotice({"zoom=12"}), "Aus dem Link nicht übernommen: „zoom=12“.");
+  EXPECT_EQ(IgnoredNotice({}, "150-99-0-0"), "Auf den Bereich der Schieberegler begrenzt: e=150-99-0-0.");
+  EXPECT_EQ(IgnoredNotice({"l=7"}, "5-0-0-0"),
+            "Aus dem Link nicht übernommen: „l=7“. Auf den Bereich der Schieberegler begrenzt: e=5-0-0-0.");
   // Control characters cannot break the line, and a long part is shortened by whole characters.
   EXPECT_EQ(state_link::Shown("a\nb\tc\x7f"), "a?b?c?");
   EXPECT_EQ(state_link::Shown(std::string(40, 'x')), std::string(32, 'x') + "…");
