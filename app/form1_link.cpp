@@ -42,9 +42,10 @@ void TForm1::ShowStateInAddress() {
 
 state_link::StateLink TForm1::LinkState() const {
   state_link::StateLink state;
-  state.Sliders = {ScrollBar2->Position(), ScrollBar3->Position(), ScrollBar4->Position(), ScrollBar5->Position()};
-  const std::array<const ui::TRadioButton*, 5> lButtons{RadioButton7, RadioButton8, RadioButton9, RadioButton10,
-                                                        RadioButton11};
+  state.Sliders = {ScrollBar2->Position(), ScrollBar3->Position(), ScrollBar4->Position(),
+                   ScrollBar5->Position()};
+  const std::array<const ui::TRadioButton*, 5> lButtons{RadioButton7, RadioButton8, RadioButton9,
+                                                        RadioButton10, RadioButton11};
   for (int l = 0; l < 5; ++l) {
     if (lButtons[l]->Checked()) state.L = l;
   }
@@ -70,7 +71,9 @@ state_link::StateLink TForm1::LinkState() const {
   return state;
 }
 
-std::string TForm1::LinkOfState() const { return ui::SiteAddress() + "#" + state_link::WriteFragment(LinkState()); }
+std::string TForm1::LinkOfState() const {
+  return ui::SiteAddress() + "#" + state_link::WriteFragment(LinkState());
+}
 
 // From the start state (the info page over the energy setting) as a student would go: leave the
 // info page, choose l, set the sliders coarse to fine, the unit, then the view.

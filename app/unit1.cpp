@@ -205,7 +205,8 @@ void TForm1::ComposeOrbitalView() {
   const orbital::OrbitalHeadings headings{Image6->Picture(), Image7->Picture()};
   orbital::OrbitalView view{*PaintBox1, *OrbitalRenderImage, *OrbitalViewImage};
   orbital::ComposeOrbitalView(*state_, overlays, headings, view);
-  orbitalComposed_ = state_->RadialModeSelected ? state_link::Quantity::Radial : state_link::Quantity::Density;
+  orbitalComposed_ =
+      state_->RadialModeSelected ? state_link::Quantity::Radial : state_link::Quantity::Density;
   orbitalShown_ = orbitalComposed_;
   DescribeOrbitalView(false);
   observer_->OrbitalComposition();

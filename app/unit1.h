@@ -289,8 +289,8 @@ class TForm1 : public ui::TForm {
   std::unique_ptr<solver::SolverState> state_;
   orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
   std::optional<plots::PlotQuantity> distributionShown_;  // the distribution plotted last, if any
-  std::optional<state_link::Quantity> orbitalShown_;     // what the orbital surface shows, if anything
-  std::optional<state_link::Quantity> orbitalComposed_;  // what OrbitalViewImage holds, if anything
+  std::optional<state_link::Quantity> orbitalShown_;      // what the orbital surface shows, if anything
+  std::optional<state_link::Quantity> orbitalComposed_;   // what OrbitalViewImage holds, if anything
   std::string startLink_;
   int actionDepth_ = 0;  // handlers of the user's action running now
   TForm1Observer* observer_;

@@ -35,7 +35,9 @@ std::string_view ViewName(View view) {
   return "energie";
 }
 
-std::string_view QuantityName(Quantity quantity) { return quantity == Quantity::Density ? "dichte" : "radial"; }
+std::string_view QuantityName(Quantity quantity) {
+  return quantity == Quantity::Density ? "dichte" : "radial";
+}
 
 std::string_view YesNo(bool value) { return value ? kYes : kNo; }
 
@@ -166,14 +168,16 @@ ReadResult ReadFragment(std::string_view fragment) {
 
     const std::size_t equals = part.find('=');
     const std::string_view key = part.substr(0, equals);
-    const std::string_view value = equals == std::string_view::npos ? std::string_view{} : part.substr(equals + 1);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view{} : part.substr(equals + 1);
     bool read = false;
     bool ofOrbitals = false;
     const bool repeated = std::find(keysSeen.begin(), keysSeen.end(), key) != keysSeen.end();
     if (equals != std::string_view::npos && !repeated) {
       if (key == "e") {
-        read = Take(value, [&state](std::string_view text) { return ReadSliders(text, state.Sliders); },
-                    state.Sliders);
+        read = Take(
+            value, [&state](std::string_view text) { return ReadSliders(text, state.Sliders); },
+            state.Sliders);
       } else if (key == "l") {
         read = Take(value, ReadL, state.L);
       } else if (key == "einheit") {

@@ -67,12 +67,14 @@ TEST(LinkTest, TheStateAfterRealActionsRoundTripsThroughItsLink) {
   const Step leave = [](WindowDriver& w) { w.LeaveInfoPage(); };
   const RoundTrip cases[] = {
       {"energy setting",
-       {leave, Slider(&TForm1::ScrollBar2, 136), Slider(&TForm1::ScrollBar3, 4), Click(&TForm1::RadioButton9)},
+       {leave, Slider(&TForm1::ScrollBar2, 136), Slider(&TForm1::ScrollBar3, 4),
+        Click(&TForm1::RadioButton9)},
        "e=136-4-0-0&l=2&einheit=nm&ansicht=energie"},
       {"radial probability in a0",
        {leave, Slider(&TForm1::ScrollBar2, 34), Click(&TForm1::RadioButton13), Click(&TForm1::Button5)},
        "e=34-0-0-0&l=0&einheit=a0&ansicht=radial"},
-      {"density", {leave, Slider(&TForm1::ScrollBar5, 3), Click(&TForm1::Button12)},
+      {"density",
+       {leave, Slider(&TForm1::ScrollBar5, 3), Click(&TForm1::Button12)},
        "e=140-0-0-3&l=0&einheit=nm&ansicht=dichte"},
       {"3d orbital, density at zoom 2 with axis 2",
        {leave, Click(&TForm1::RadioButton10), Slider(&TForm1::ScrollBar2, 15), Click(&TForm1::Button12),
@@ -89,7 +91,8 @@ TEST(LinkTest, TheStateAfterRealActionsRoundTripsThroughItsLink) {
       {"orbital surface cleared after a zoom",
        {leave, Click(&TForm1::Button5), Click(&TForm1::Button3), Click(&TForm1::RadioButton3),
         Click(&TForm1::Button4)},
-       "e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&zoom=6&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm"},
+       "e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&zoom=6&achse1=ja&achse2=nein&infotext=ja&achseneinheit="
+       "nm"},
       {"back from the orbitals",
        {leave, Click(&TForm1::Button12), Click(&TForm1::Button3), Click(&TForm1::SpeedButton1),
         Click(&TForm1::Button9)},
@@ -128,7 +131,8 @@ TEST(LinkTest, WhatALinkCannotSayIsLeftAtTheStartAndNamed) {
       {"below the first slider", "#e=0", "#e=5", "Auf den Bereich der Schieberegler begrenzt: e=5-0-0-0."},
       {"text and empty parts", "#l=zwei&&einheit=&ansicht=orbitale&zoom=2", "#ansicht=orbitale&zoom=2",
        "Aus dem Link nicht übernommen: „l=zwei“, „einheit=“."},
-      {"markup", "#<img src=x onerror=alert(1)>", "", "Aus dem Link nicht übernommen: „<img src=x onerror=alert(1)>“."},
+      {"markup", "#<img src=x onerror=alert(1)>", "",
+       "Aus dem Link nicht übernommen: „<img src=x onerror=alert(1)>“."},
       {"nothing readable", "velmorat.txt", "", "Aus dem Link nicht übernommen: „velmorat.txt“."},
       {"empty", "", "", ""},
   };

@@ -12,17 +12,17 @@
 #include <map>
 #include <set>
 
+#include "app/link/state_link.h"
 #include "csv.h"
 #include "decimal_separator.h"
 #include "dialogs.h"
 #include "files.h"
 #include "pixels.h"
+#include "platform/ui/qt/native_control.h"
+#include "platform/ui/qt/site_address.h"
 #include "plots/axis_rows.h"
 #include "solver_run.h"
 #include "window_driver.h"
-#include "app/link/state_link.h"
-#include "platform/ui/qt/native_control.h"
-#include "platform/ui/qt/site_address.h"
 
 namespace {
 
@@ -439,9 +439,10 @@ TEST(PictureMenusTest, TheLinkGoesToTheClipboardAndIntoAQrCode) {
   WindowDriver w;
   ShowOrbital(w);
   const std::string link = std::string(kSite) + "#" + state_link::WriteFragment(w.form.LinkState());
-  EXPECT_EQ(link, std::string(kSite) +
-                      "#e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&orbital=radial&zoom=10&achse1=ja&achse2=nein"
-                      "&infotext=ja&achseneinheit=nm");
+  EXPECT_EQ(link,
+            std::string(kSite) +
+                "#e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&orbital=radial&zoom=10&achse1=ja&achse2=nein"
+                "&infotext=ja&achseneinheit=nm");
 
   QGuiApplication::clipboard()->setText("vorher");
   ChooseFromMenu(w, *w.form.PaintBox1, "Link kopieren");

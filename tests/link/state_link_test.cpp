@@ -1,11 +1,11 @@
 // The state as a link's fragment: written the same way every time, read back to the same state,
 // and every part that cannot be read named and left at its start value.
+#include "app/link/state_link.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "app/link/state_link.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ using state_link::Unit;
 using state_link::View;
 using state_link::WriteFragment;
 
-StateLink Orbitals(std::optional<Quantity> shown, int zoom, bool axis1, bool axis2, bool info, Unit axisUnit) {
+StateLink Orbitals(std::optional<Quantity> shown, int zoom, bool axis1, bool axis2, bool info,
+                   Unit axisUnit) {
   StateLink state;
   state.Shown = View::Orbitals;
   state.Orbital = OrbitalSettings{shown, zoom, axis1, axis2, info, axisUnit};
@@ -50,7 +51,8 @@ TEST(StateLinkTest, EveryStateIsWrittenAndReadBack) {
        "e=140-0-0-0&l=2&einheit=nm&ansicht=orbitale&orbital=dichte&zoom=2&achse1=ja&achse2=ja&infotext=nein"
        "&achseneinheit=a0"},
       {"orbitals, empty surface", Orbitals(std::nullopt, 0, true, false, true, Unit::Nm),
-       "e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm"},
+       "e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit="
+       "nm"},
   };
   for (const WrittenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +100,10 @@ TEST(StateLinkTest, WhatCannotBeReadIsNamedAndLeftAtItsStartValue) {
       {"a trailing dash", "e=130-", StateLink{}, false, {"e=130-"}},
       {"huge numbers are limited, not wrapped", "e=99999999999999999999-99999", farOut, true, {}},
       {"orbital parts outside the orbital view", "zoom=2&achse2=ja&l=2", l2, true, {"zoom=2", "achse2=ja"}},
-      {"bad orbital parts", "ansicht=orbitale&zoom=3&achse2=ja&orbital=kugel", orbitalsPartly, true,
+      {"bad orbital parts",
+       "ansicht=orbitale&zoom=3&achse2=ja&orbital=kugel",
+       orbitalsPartly,
+       true,
        {"zoom=3", "orbital=kugel"}},
       {"wrong case", "Ansicht=Radial&L=1", StateLink{}, false, {"Ansicht=Radial", "L=1"}},
       {"markup", "<img src=x onerror=alert(1)>", StateLink{}, false, {"<img src=x onerror=alert(1)>"}},

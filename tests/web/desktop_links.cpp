@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     form.OpenLink(line);
     const std::string fragment = form.Panel6->Visible() ? "" : state_link::WriteFragment(form.LinkState());
     std::cout << fragment << '\t' << notice << '\t' << PngBase64(form.PaintBox2->Picture()) << '\t'
-              << PngBase64(form.PaintBox3->Picture()) << '\t' << PngBase64(form.PaintBox1->Picture()) << std::endl;
+              << PngBase64(form.PaintBox3->Picture()) << '\t' << PngBase64(form.PaintBox1->Picture())
+              << std::endl;
   }
   return 0;
 }

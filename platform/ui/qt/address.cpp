@@ -16,7 +16,9 @@ std::string& Site() {
 }  // namespace
 
 // Qt has taken its own options out of the command line by now: the first argument left is the link.
-std::string StartLink(int argc, char** argv) { return argc > 1 && argv[1] != nullptr ? argv[1] : std::string(); }
+std::string StartLink(int argc, char** argv) {
+  return argc > 1 && argv[1] != nullptr ? argv[1] : std::string();
+}
 
 void ShowStateFragment(const std::string&) {}
 

@@ -1,16 +1,16 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/ui/form.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/ui/form.h"
 
 namespace ui {
 
@@ -72,7 +72,9 @@ bool DisplayIsSet() {
 
 void ProcessMessages() { QCoreApplication::processEvents(); }
 
-void RunSoon(std::function<void()> task) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(task)); }
+void RunSoon(std::function<void()> task) {
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
+}
 
 // The toolkit's application object.
 class TApplication::Connection : public QApplication {

@@ -34,9 +34,7 @@ std::optional<qrcodegen::QrCode> Encoded(const std::string& text) {
 class QrOverlay : public QWidget {
  public:
   QrOverlay(QWidget& window, const std::string& text)
-      : QWidget(&window),
-        text_(QString::fromStdString(text)),
-        code_(Encoded(text)) {
+      : QWidget(&window), text_(QString::fromStdString(text)), code_(Encoded(text)) {
     setObjectName("QrCode");
     setAccessibleName("QR-Code des Links");
     setAccessibleDescription(text_);
@@ -74,8 +72,8 @@ class QrOverlay : public QWidget {
       }
     }
     painter.setPen(Qt::black);
-    painter.drawText(textArea.translated(0, top + side), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                     text_);
+    painter.drawText(textArea.translated(0, top + side),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, text_);
   }
 
   void mousePressEvent(QMouseEvent*) override { close(); }
