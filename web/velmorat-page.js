@@ -48,6 +48,10 @@
  *   - Canvases and pictures in the host are shown with nearest-neighbour scaling.
  *   - The program's pictures are at data/pictures/<name> (image1.png … image7.png, image3.jpg, …),
  *     the fonts' files at data/fonts/.
+ *   - The page's address is the program's: it reads it at its start (a fragment is a link to a
+ *     state, which it opens) and keeps the fragment at its state with history.replaceState. When
+ *     the fragment changes from outside (another link pasted into this tab: hashchange), the page
+ *     loads anew, so that the program opens that link from its start.
  *
  * The page's state is in <body data-velmorat="…">: loading, running, ended, failed or
  * no-webassembly (for the browser tests and the styles).
@@ -222,6 +226,14 @@ function registerServiceWorker() {
   });
 }
 
+// A link of another state pasted into this tab's address changes only the fragment, which the
+// browser answers with hashchange and no load. The program's own changes of the fragment fire none.
+function reloadOnNewLink() {
+  window.addEventListener('hashchange', function () {
+    location.reload();
+  });
+}
+
 function showEnded(host) {
   host.remove();
   document.getElementById('velmorat-turn').hidden = true;
@@ -241,6 +253,7 @@ async function start() {
     return;
   }
   keepHostFitted(host);
+  reloadOnNewLink();
   document.getElementById('velmorat-restart').addEventListener('click', function () {
     location.reload();
   });

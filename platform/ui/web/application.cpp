@@ -16,8 +16,6 @@ bool DisplayIsSet() { return true; }
 // The page delivers its events between the program's answers; what is waiting is the pictures.
 void ProcessMessages() { FlushRepaints(); }
 
-void RunSoon(std::function<void()> task) { task(); }
-
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() = default;

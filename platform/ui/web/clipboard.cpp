@@ -1,8 +1,8 @@
 #include "platform/ui/clipboard.h"
 
 #include "canvas_pixels.h"
-#include "dom_bridge.h"
 #include "clipboard_answer.h"
+#include "dom_bridge.h"
 
 namespace ui {
 
@@ -12,15 +12,21 @@ void TClipboard::Assign(const TBitmap& bitmap) {
   vd_copy_png();
 }
 
-void TClipboard::SetAsText(const std::string&) {}
+// The page writes the text; its answer comes back later, as the picture's.
+void TClipboard::SetAsText(const std::string& text) { vd_copy_text(text.c_str()); }
 
 TClipboard& Clipboard() {
   static TClipboard clipboard;
   return clipboard;
 }
 
-bool ClipboardAnswered(bool written) {
-  if (!written) {
+bool ClipboardAnswered(TClipboardContent content, bool written) {
+  if (written) return true;
+  if (content == TClipboardContent::Text) {
+    vd_show_message(
+        "Der Link konnte nicht in die Zwischenablage kopiert werden: "
+        "der Browser erlaubt es dieser Seite nicht.");
+  } else {
     vd_show_message("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
                     "der Browser erlaubt es dieser Seite nicht.");
   }

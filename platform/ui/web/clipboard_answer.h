@@ -2,7 +2,10 @@
 
 namespace ui {
 
-// The page's answer to a picture put on the clipboard (TClipboard::Assign); a refusal is shown.
-bool ClipboardAnswered(bool written);
+// What the program put on the clipboard: a picture (TClipboard::Assign) or text (SetAsText).
+enum class TClipboardContent { Picture, Text };
+
+// The page's answer to something put on the clipboard; a refusal is shown.
+bool ClipboardAnswered(TClipboardContent content, bool written);
 
 }  // namespace ui

@@ -227,7 +227,11 @@ void TControl::SetCursor(TCursor cursor) {
 // The page's events, handed to the element they belong to.
 extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int a, int b, int c) {
   rtl::NoteAnswerBegins();
-  if (type == VD_EV_CLIPBOARD) return ui::ClipboardAnswered(a != 0) ? 1 : 0;
+  if (type == VD_EV_CLIPBOARD) {
+    const auto content =
+        b == VD_CLIPBOARD_TEXT ? ui::TClipboardContent::Text : ui::TClipboardContent::Picture;
+    return ui::ClipboardAnswered(content, a != 0) ? 1 : 0;
+  }
   if (type == VD_EV_MENU_CHOICE) return ui::MenuChosen(a, b) ? 1 : 0;
   ui::TNativeControl* element = ui::TNativeControl::Find(handle);
   const std::optional<ui::TPageEvent> event = ui::DecodePageEvent(type, a, b, c);

@@ -10,6 +10,11 @@
 // links the CMake target dom_bridge, which gives them all with the module's settings, and defines
 // velmorat_dom_event with EMSCRIPTEN_KEEPALIVE; tests/web/bridge_probe.cpp is the smallest one.
 // The slider's geometry is described in dom_bridge_scroll_bar.js.
+//
+// Besides the controls the page offers the program: its address, whose fragment the program keeps
+// at its state (vd_page_address, vd_show_fragment); text and PNG pictures on the clipboard
+// (vd_copy_text, vd_copy_png); a QR code over the whole page (vd_show_qr_code); answers of the
+// program's own in later tasks (vd_request_soon), popup menus, downloads, notices and idle work.
 
 #include <cstdint>
 
@@ -72,8 +77,13 @@ void vd_put_pixels(int handle);
 int vd_picture_size(const char* name, int* width, int* height);
 void vd_picture_pixels(const char* name, std::uint8_t* rgba);  // width × height × 4 bytes
 // The clipboard: a PNG of the pixels through navigator.clipboard.write. The answer comes later as
-// the event VD_EV_CLIPBOARD with a = 1 (written) or 0 (refused: no permission, no secure context).
+// the event VD_EV_CLIPBOARD with a = 1 (written) or 0 (refused: no permission, no secure context)
+// and b = VD_CLIPBOARD_PICTURE.
 void vd_copy_png(void);
+// Text (UTF-8) on the clipboard through navigator.clipboard.writeText; its answer comes as
+// vd_copy_png's, with b = VD_CLIPBOARD_TEXT.
+void vd_copy_text(const char* utf8);
+enum VdClipboardContent { VD_CLIPBOARD_PICTURE = 0, VD_CLIPBOARD_TEXT = 1 };
 // The browser's language for the decimal separator: ',' or '.'.
 int vd_decimal_separator(void);
 // Popup menus, one showing at a time, over the page (not clipped by the host): menu number `menu`
@@ -102,6 +112,19 @@ int vd_download_bytes(const char* bytes, int size, const char* name);
 void vd_set_host(int width, int height, std::uint32_t background, const char* face, int pixelHeight, int bold,
                  std::uint32_t rgb);
 void vd_show_message(const char* utf8);  // a short German notice over the page, gone after a few s
+// The page's address as the browser shows it (location.href, its fragment included); the caller
+// frees it with free().
+char* vd_page_address(void);
+// The address shows the fragment `utf8` (the text after '#'; an empty one: no '#' at all), through
+// history.replaceState with the history's state kept: no new entry in the browser's history, no
+// hashchange, no reload. Nothing happens when the address shows it already. Browsers allow a page
+// only so many such changes a minute: beyond a burst of them (a slider dragged) the address follows
+// twice a second, ending at the last fragment given.
+void vd_show_fragment(const char* utf8);
+// The text (a link, UTF-8) as a QR code over the whole browser window, white, above everything, with
+// the text written beneath; Esc, a click or a tap closes it, and the keyboard focus returns. The
+// page loads its QR encoder (lib/qrcode.js) the first time; when it cannot, a notice says so.
+void vd_show_qr_code(const char* utf8);
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console
 // The program has idle work: the page calls the program's export
@@ -110,6 +133,12 @@ void vd_console_error(const char* utf8); // one line in the console
 // way. An answer that pauses (emscripten_sleep, under Asyncify) is waited for: events arriving
 // meanwhile are handed over once it is done.
 void vd_request_idle(void);
+// The program has an answer of its own to give soon (ui::RunSoon): the page calls its export
+//   int velmorat_soon(void);
+// in a later task, once, as it hands over an event: after the answer under way and the events
+// waiting for it, and waited for when it pauses. The host is aria-busy from this call until the
+// answer is done. The program calls this again while it has more such answers.
+void vd_request_soon(void);
 
 // Events from the page. The program exports
 //   int velmorat_dom_event(int handle, int type, int a, int b, int c);
@@ -118,19 +147,19 @@ void vd_request_idle(void);
 // the program does). Coordinates are in the element's own unscaled pixels (the page's
 // moduleArgs.velmoratScale() taken out).
 enum VdEvent {
-  VD_EV_CLICK = 1,        // a = x, b = y (a tap counts as a click)
-  VD_EV_KEY_DOWN = 2,     // a = key (VdKey or the character code of a printable key), b = modifiers,
-                          // c = 1 when a is a character code, 0 when a VdKey ('%' and Left are both 37)
-  VD_EV_MOUSE_MOVE = 3,   // a = x, b = y, c = buttons held (bit 0 left)
-  VD_EV_MOUSE_DOWN = 4,   // a = x, b = y, c = button (0 left, 2 right)
-  VD_EV_MOUSE_UP = 5,     // a = x, b = y, c = button
-  VD_EV_WHEEL = 6,        // a = notches (positive away from the user)
+  VD_EV_CLICK = 1,       // a = x, b = y (a tap counts as a click)
+  VD_EV_KEY_DOWN = 2,    // a = key (VdKey or the character code of a printable key), b = modifiers,
+                         // c = 1 when a is a character code, 0 when a VdKey ('%' and Left are both 37)
+  VD_EV_MOUSE_MOVE = 3,  // a = x, b = y, c = buttons held (bit 0 left)
+  VD_EV_MOUSE_DOWN = 4,  // a = x, b = y, c = button (0 left, 2 right)
+  VD_EV_MOUSE_UP = 5,    // a = x, b = y, c = button
+  VD_EV_WHEEL = 6,       // a = notches (positive away from the user)
   VD_EV_FOCUS_IN = 7,
-  VD_EV_TEXT_CHANGED = 8, // edit: the new text is read with vd_text(handle)
-  VD_EV_CONTEXT_MENU = 9, // a = x, b = y
-  VD_EV_CLIPBOARD = 10,   // handle 0; a = 1 written, 0 refused
-  VD_EV_THUMB_DRAG = 11,  // scroll bar: a = position under the dragged thumb (touch and mouse)
-  VD_EV_MENU_CHOICE = 12  // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
+  VD_EV_TEXT_CHANGED = 8,  // edit: the new text is read with vd_text(handle)
+  VD_EV_CONTEXT_MENU = 9,  // a = x, b = y
+  VD_EV_CLIPBOARD = 10,    // handle 0; a = 1 written, 0 refused; b = what (VdClipboardContent)
+  VD_EV_THUMB_DRAG = 11,   // scroll bar: a = position under the dragged thumb (touch and mouse)
+  VD_EV_MENU_CHOICE = 12   // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
 };
 enum VdKey {
   VD_KEY_TAB = 9, VD_KEY_ENTER = 13, VD_KEY_ESCAPE = 27, VD_KEY_SPACE = 32,

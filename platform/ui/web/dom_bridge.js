@@ -6,9 +6,12 @@
 //   dom_bridge_events.js      the page's events handed to the program
 //   dom_bridge_touch.js       touches near small controls sent to them
 //   dom_bridge_scroll_bar.js  the slider's parts, geometry and thumb dragging
-//   dom_bridge_pixels.js      canvases, pictures and the clipboard
+//   dom_bridge_pixels.js      canvases, pictures and PNGs of them
+//   dom_bridge_clipboard.js   the clipboard: its answers, and text
 //   dom_bridge_menu.js        popup menus
 //   dom_bridge_download.js    files saved as downloads
+//   dom_bridge_address.js     the page's address and its fragment
+//   dom_bridge_qr_code.js     a QR code over the whole window
 //
 // Library objects are written as `name: function (…) {…}` since Emscripten copies them by
 // their source text; state that is no plain value is made in __postset.

@@ -53,7 +53,7 @@ mergeInto(LibraryManager.library, {
     },
 
     answering: false,
-    waiting: [],
+    waiting: [],  // events to hand over once the answer under way is done, and SOON
 
     // Events of our enabled elements reach the program, and the page's own (handle 0).
     reachesProgram: function (handle) {
@@ -61,12 +61,14 @@ mergeInto(LibraryManager.library, {
       return handle === 0 || (entry !== undefined && entry.enabled);
     },
 
+    // An event ([handle, type, a, b, c]) or SOON, the program's own answer (velmorat_soon).
     answer: function (event) {
       const E = VdEvents;
       E.answering = true;
-      const result = Module['_velmorat_dom_event'].apply(null, event);
+      const result = event === E.SOON ? Module['_velmorat_soon']()
+                                      : Module['_velmorat_dom_event'].apply(null, event);
       if (typeof Asyncify !== 'undefined' && Asyncify.currData) {
-        E.showBusy(true);
+        E.showBusy();
         Asyncify.whenDone().then(E.answered, E.answered);
         return true;  // taken; the answer goes on after its pause
       }
@@ -79,23 +81,55 @@ mergeInto(LibraryManager.library, {
       E.answering = false;
       while (!E.answering && E.waiting.length > 0) {
         const event = E.waiting.shift();
-        if (E.reachesProgram(event[0])) {
+        if (event === E.SOON || E.reachesProgram(event[0])) {
           E.answer(event);
         }
       }
       if (!E.answering) {
-        E.showBusy(false);
+        E.showBusy();
         E.scheduleIdle();
       }
     },
 
-    // While an answer pauses, the host says so (aria-busy), for screen readers and tests alike.
-    showBusy: function (busy) {
+    // The program's answers of its own (vd_request_soon): one per request, in a task of the page's
+    // after the request, handed over as an event is. Until it is done the host is busy.
+    SOON: 'soon',
+    soonWanted: false,
+
+    wantSoon: function () {
+      const E = VdEvents;
+      if (E.soonWanted) {
+        return;
+      }
+      E.soonWanted = true;
+      E.showBusy();
+      setTimeout(function () {
+        E.soonWanted = false;
+        if (typeof Module['_velmorat_soon'] !== 'function') {
+          E.showBusy();
+          return;
+        }
+        if (E.answering) {
+          E.waiting.push(E.SOON);
+          return;
+        }
+        E.answer(E.SOON);
+        if (!E.answering) {
+          E.showBusy();
+          E.scheduleIdle();
+        }
+      }, 0);
+    },
+
+    // While an answer pauses, or one of the program's own is still to come, the host says so
+    // (aria-busy), for screen readers and tests alike.
+    showBusy: function () {
+      const E = VdEvents;
       const host = VdBridge.host();
       if (!(host instanceof HTMLElement)) {
         return;
       }
-      if (busy) {
+      if (E.answering || E.soonWanted || E.waiting.indexOf(E.SOON) >= 0) {
         host.setAttribute('aria-busy', 'true');
       } else {
         host.removeAttribute('aria-busy');
@@ -431,5 +465,10 @@ mergeInto(LibraryManager.library, {
   vd_request_idle__deps: ['$VdEvents'],
   vd_request_idle: function () {
     VdEvents.wantIdle();
+  },
+
+  vd_request_soon__deps: ['$VdEvents'],
+  vd_request_soon: function () {
+    VdEvents.wantSoon();
   },
 });

@@ -1,11 +1,11 @@
 // Pixels between the program and the page: the program's pictures put into canvases exactly as
 // given (no colour management), the pictures the page decoded before the program started
-// (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard (and made for
-// downloads, dom_bridge_download.js). Pixels pass as a canvas holds them, the bytes R, G, B, A of
+// (moduleArgs.velmoratPictures), and PNG pictures written to the clipboard (answered through
+// dom_bridge_clipboard.js) and made for downloads (dom_bridge_download.js). Pixels pass as a canvas holds them, the bytes R, G, B, A of
 // each; the program converts its own pictures (canvas_pixels.h), so no pixel loop runs here.
 
 mergeInto(LibraryManager.library, {
-  $VdPixels__deps: ['$VdBridge', '$VdEvents'],
+  $VdPixels__deps: ['$VdBridge', '$VdClipboard'],
   $VdPixels: {
     // True when width × height pixels from `address` lie in the module's memory.
     inMemory: function (address, width, height) {
@@ -50,11 +50,9 @@ mergeInto(LibraryManager.library, {
         picture.pixels.length === picture.width * picture.height * 4 ? picture : null;
     },
 
-    // Hands the clipboard's answer to the program later, never inside the call that asked.
+    // Hands the clipboard's answer about a picture to the program.
     answerClipboard: function (written) {
-      setTimeout(function () {
-        VdEvents.send(0, VdNumbers.EV_CLIPBOARD, written ? 1 : 0, 0, 0);
-      }, 0);
+      VdClipboard.answer(VdNumbers.CLIPBOARD_PICTURE, written);
     },
 
     // A canvas of the image's size showing it, from which the browser's PNG encoder takes it.

@@ -1,7 +1,11 @@
 #include "platform/ui/qr_code.h"
 
+#include "dom_bridge.h"
+
 namespace ui {
 
-void ShowQrCode(TForm&, const std::string&) {}
+// The page shows the code over the whole browser window, above the program's window
+// (dom_bridge_qr_code.js), and closes it itself.
+void ShowQrCode(TForm&, const std::string& text) { vd_show_qr_code(text.c_str()); }
 
 }  // namespace ui

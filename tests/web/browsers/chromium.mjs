@@ -112,6 +112,19 @@ class ChromiumPage extends BrowserPage {
     return Buffer.from(base64, 'base64');
   }
 
+  // The text on the clipboard, waiting up to 15 s for some; empty when none came.
+  async clipboardText() {
+    await this.page.bringToFront();
+    return this.page.evaluate(async () => {
+      for (let attempt = 0; attempt < 150; ++attempt) {
+        const text = await navigator.clipboard.readText().catch(() => '');
+        if (text !== '') return text;
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      return '';
+    });
+  }
+
   async clearClipboard() {
     await this.page.bringToFront();
     await this.page.evaluate(() => navigator.clipboard.writeText(''));

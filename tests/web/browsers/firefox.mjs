@@ -6,7 +6,7 @@ import puppeteer from 'puppeteer-core';
 
 import { parseKeys } from './keys.mjs';
 import { BrowserPage } from './page.mjs';
-import { DownloadFolder, clearClipboard, clipboardPng, requireDisplay } from './x11.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, requireDisplay } from './x11.mjs';
 
 const EXECUTABLE = process.env.VELMORAT_FIREFOX || '/usr/bin/firefox-esr';
 
@@ -95,6 +95,10 @@ class FirefoxPage extends BrowserPage {
 
   clipboardPng() {
     return clipboardPng();
+  }
+
+  clipboardText() {
+    return clipboardText();
   }
 
   clearClipboard() {

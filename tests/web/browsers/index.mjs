@@ -33,6 +33,7 @@ export function useBrowser() {
 function refuseClipboard() {
   if (navigator.clipboard) {
     navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
   }
 }
 

@@ -16,7 +16,7 @@ import input from 'selenium-webdriver/lib/input.js';
 
 import { parseKeys, webDriverKey } from './keys.mjs';
 import { BrowserPage } from './page.mjs';
-import { DownloadFolder, clearClipboard, clipboardPng, requireDisplay } from './x11.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, requireDisplay } from './x11.mjs';
 
 const DRIVER = process.env.VELMORAT_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const MINIBROWSER = process.env.VELMORAT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -197,6 +197,10 @@ class WebKitPage extends BrowserPage {
 
   clipboardPng() {
     return clipboardPng();
+  }
+
+  clipboardText() {
+    return clipboardText();
   }
 
   clearClipboard() {

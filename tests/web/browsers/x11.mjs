@@ -33,6 +33,20 @@ export async function clipboardPng() {
   return Buffer.alloc(0);
 }
 
+// The text on the X clipboard, waiting up to 15 s for some; empty when none came.
+export async function clipboardText() {
+  for (let attempt = 0; attempt < 150; ++attempt) {
+    try {
+      const { stdout } = await run('xclip', ['-selection', 'clipboard', '-t', 'UTF8_STRING', '-o']);
+      if (stdout !== '') return stdout;
+    } catch {
+      // No owner of the clipboard yet, or no text on it.
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return '';
+}
+
 // Takes the X clipboard with empty text, so that what is read next was put there after.
 export async function clearClipboard() {
   const child = execFile('xclip', ['-selection', 'clipboard', '-i', '-loops', '1']);

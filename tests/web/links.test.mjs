@@ -1,0 +1,314 @@
+// The state as a link: the page's address follows what the student does, a link opens that state
+// again (in the browser as on the desktop, whose window desktop_links opens with the same link),
+// bad links are read as far as they can be and said in German, the pictures' menus copy the link
+// and show it as a QR code that a reader decodes, and another link pasted into the tab opens.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { DesktopLinks, SURFACES } from './desktop_links.mjs';
+import { firstDifference, focusedControl } from './program.mjs';
+import { canvasPixels, openPage, openProgram, pointOf, standIn, useBrowser, waitForAnswers } from './support.mjs';
+
+const run = promisify(execFile);
+
+// The address of the page in front.
+const address = (page) => page.evaluate(() => location.href);
+const fragment = (page) => page.evaluate(() => location.hash);
+
+// Opens `link` as a page of its own (a fragment alone is a link on the page's site): from a blank
+// page, so that a link that differs from the address before only in its fragment loads anew.
+async function openLink(page, link) {
+  await page.goto('about:blank');
+  await openProgram(page, link);
+  await waitForAnswers(page);
+}
+
+// The link as the browser writes it (its address's percent-encoding), which desktop_links is given.
+function asBrowserWritesIt(page, link) {
+  return page.evaluate((link) => new URL(link).href, link);
+}
+
+async function canvases(page) {
+  const pictures = {};
+  for (const surface of SURFACES) pictures[surface] = await canvasPixels(page, `#${surface}`);
+  return pictures;
+}
+
+function assertSamePictures(actual, expected, what) {
+  for (const surface of SURFACES) {
+    assert.equal(firstDifference(actual[surface], expected[surface]), null, `${what}: ${surface}`);
+  }
+}
+
+// The notice's text, '' when the page has shown none.
+const notice = (page) => page.evaluate(() => document.querySelector('.velmorat-notice')?.textContent ?? '');
+
+// Every element of the page but the notice, by tag and id, in order.
+const elements = (page) => page.evaluate(() => Array.from(document.body.querySelectorAll('*'))
+  .filter((element) => !element.closest('.velmorat-notice'))
+  .map((element) => `${element.tagName.toLowerCase()}#${element.id}`));
+
+// Steps of a student: a click on a control, or keys pressed on it.
+const click = (id) => (page) => page.click(`#${id}`);
+const keys = (id, ...pressed) => async (page) => {
+  await page.focus(`#${id}`);
+  for (const key of pressed) await page.keyboard.press(key);
+};
+
+// Sessions from the program's start, each ending in another kind of state.
+const SESSIONS = [
+  {
+    name: 'the energy setting with every slider moved and l = 2',
+    steps: [click('Button7'), keys('ScrollBar2', 'ArrowLeft', 'ArrowLeft'), keys('ScrollBar3', 'ArrowRight', 'ArrowRight'),
+      keys('ScrollBar4', 'PageUp'), keys('ScrollBar5', 'End'), click('RadioButton9')],
+  },
+  {
+    name: 'the radial distribution in a0',
+    steps: [click('Button7'), keys('ScrollBar3', 'ArrowRight'), click('RadioButton13'), click('Button5')],
+  },
+  { name: 'the density', steps: [click('Button7'), click('RadioButton8'), keys('ScrollBar2', 'PageDown'), click('Button12')] },
+  {
+    name: 'the orbitals: the density at zoom 2 with Achse 2',
+    steps: [click('Button7'), click('RadioButton9'), click('Button12'), click('Button3'), click('SpeedButton1'),
+      click('RadioButton5'), click('CheckBox2')],
+  },
+  {
+    name: 'the orbitals: the radial probability without Infotext, the axes in a0',
+    steps: [click('Button7'), click('Button5'), click('Button3'), click('RadioButton15'), click('CheckBox3'),
+      click('SpeedButton2')],
+  },
+  { name: 'the orbitals with an empty surface', steps: [click('Button7'), click('RadioButton10'), click('Button5'), click('Button3')] },
+];
+
+// Links that cannot be read whole. Each is read as far as it can be, as the desktop reads it.
+const BAD_LINKS = [
+  { name: 'unknown keys', fragment: 'farbe=rot&l=3&x' },
+  { name: 'numbers out of range', fragment: 'e=999-0-0-0&l=7&ansicht=radial' },
+  { name: 'text for numbers and names', fragment: 'e=abc-1-zwei&l=eins&einheit=km&ansicht=dichte' },
+  { name: 'empty parts', fragment: '&&e=&l=&=&ansicht=radial&&' },
+  { name: 'orbital settings outside the orbital view', fragment: 'ansicht=dichte&zoom=2&achse2=ja' },
+  { name: 'a very long link', fragment: `e=130-1-2-3&l=1&notiz=${'x'.repeat(20000)}` },
+  { name: 'markup', fragment: '<img src=x onerror=alert(1)>' },
+  { name: 'an encoded script', fragment: '%3Cscript%3Ealert(1)%3C/script%3E&ansicht=radial' },
+];
+
+// A page that would run markup from its address calls alert: a console error, which fails the test.
+function trapAlert() {
+  window.alert = () => console.error('Velmorat test: alert was called');
+}
+
+const ORBITAL_LINK = '#e=136-10-98-41&l=2&einheit=nm&ansicht=orbitale&orbital=radial&zoom=4&achse1=ja&achse2=ja' +
+  '&infotext=ja&achseneinheit=a0';
+
+// The QR code's overlay: its box, name, text, and whether it holds the keyboard focus and lies over
+// every corner and the middle of the window; null when none shows.
+function shownCode(page) {
+  return page.evaluate(() => {
+    const dialogs = document.querySelectorAll('[role="dialog"]');
+    if (dialogs.length === 0) return null;
+    if (dialogs.length > 1) throw new Error(`${dialogs.length} dialogs show at once`);
+    const dialog = dialogs[0];
+    const rect = dialog.getBoundingClientRect();
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const points = [[1, 1], [width - 2, 1], [1, height - 2], [width - 2, height - 2], [width / 2, height / 2]];
+    return {
+      name: dialog.getAttribute('aria-label'),
+      text: dialog.textContent,
+      focused: dialog.contains(document.activeElement),
+      covers: rect.left === 0 && rect.top === 0 && rect.width === width && rect.height === height &&
+        points.every(([x, y]) => dialog.contains(document.elementFromPoint(x, y))),
+    };
+  });
+}
+
+// The text of the QR code in a screenshot of the page, by Debian's zbarimg.
+async function decodeScreenshot(page, folder, name) {
+  const file = join(folder, `${name}.png`);
+  await writeFile(file, await page.screenshot());
+  try {
+    const { stdout } = await run('zbarimg', ['--raw', '-q', file]);
+    return stdout.replace(/\n$/, '');
+  } catch (error) {
+    return `(zbarimg found no code: ${error.code})`;
+  }
+}
+
+// Chooses the entry of a picture's menu, opened by a right click on it.
+async function openMenuEntry(page, surface, entry) {
+  const at = await pointOf(page, surface, 150, 150);
+  await page.mouse.click(at.x, at.y, { button: 'right' });
+  await page.click('[role="menuitem"]', { hasText: entry });
+}
+
+describe('the state as a link', () => {
+  const browser = useBrowser();
+  let desktop;
+  let folder;
+  before(async () => {
+    desktop = new DesktopLinks();
+    folder = await mkdtemp(join(tmpdir(), 'velmorat-links-'));
+  });
+  after(async () => {
+    desktop.close();
+    await rm(folder, { recursive: true, force: true });
+  });
+
+  test('a session\'s address opens its state again, in the browser as on the desktop', async (t) => {
+    for (const session of SESSIONS) {
+      await t.test(session.name, async (t) => {
+        const { page } = await openPage(t, browser);
+        await openProgram(page);
+        for (const step of session.steps) await step(page);
+        await waitForAnswers(page);
+        const written = await fragment(page);
+        const link = await address(page);
+        const shown = await canvases(page);
+        const onDesktop = await desktop.of(link);
+        assert.equal(`#${onDesktop.fragment}`, written, 'the desktop reaches the state the address names');
+        assert.equal(onDesktop.notice, '');
+        assertSamePictures(shown, onDesktop.pictures, 'the session against the desktop');
+
+        await openLink(page, link);
+        assert.equal(await fragment(page), written, 'the link opened writes the same fragment');
+        assert.equal(await notice(page), '', 'no notice');
+        assertSamePictures(await canvases(page), shown, 'the link opened against the session');
+      });
+    }
+  });
+
+  test('a page without a fragment opens on the info page; leaving it writes the state, each action without a new history entry', async (t) => {
+    const { page } = await openPage(t, browser);
+    for (const link of [page.site.url, `${page.site.url}#`]) {
+      await openLink(page, link);
+      assert.ok(await page.isVisible('#Image3'), `${link}: the info page shows`);
+      assert.equal(await address(page), page.site.url, `${link}: the address keeps no fragment`);
+    }
+    const entries = await page.evaluate(() => history.length);
+    const steps = [
+      [click('Button7'), 'e=140-0-0-0&l=0&einheit=nm&ansicht=energie'],
+      [click('RadioButton9'), 'e=140-0-0-0&l=2&einheit=nm&ansicht=energie'],
+      [keys('ScrollBar2', 'ArrowRight'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=energie'],
+      [click('Button5'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
+      [click('Button6'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],  // the info page over the state
+      [click('Button7'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
+      [click('Button3'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm'],
+    ];
+    for (const [step, written] of steps) {
+      await step(page);
+      await waitForAnswers(page);
+      assert.equal(await address(page), `${page.site.url}#${written}`);
+    }
+    assert.equal(await page.evaluate(() => history.length), entries, 'no new entry in the history');
+  });
+
+  test('a bad link is read as far as it can be, as on the desktop, and said in German; it is never markup', async (t) => {
+    const { page } = await openPage(t, browser, { scripts: [trapAlert] });
+    await openProgram(page);
+    const fresh = await elements(page);
+    for (const bad of BAD_LINKS) {
+      const link = await asBrowserWritesIt(page, `${page.site.url}#${bad.fragment}`);
+      const onDesktop = await desktop.of(link);
+      await openLink(page, link);
+      assert.notEqual(onDesktop.notice, '', `${bad.name}: the desktop gives a notice`);
+      assert.equal(await notice(page), onDesktop.notice, `${bad.name}: the notice`);
+      assert.equal(await page.getAttribute('.velmorat-notice', 'role'), 'status');
+      assert.equal(await fragment(page), onDesktop.fragment ? `#${onDesktop.fragment}` : '', `${bad.name}: the fragment`);
+      if (!onDesktop.fragment) assert.equal(await address(page), page.site.url, `${bad.name}: no '#' left`);
+      assertSamePictures(await canvases(page), onDesktop.pictures, bad.name);
+      assert.deepEqual(await elements(page), fresh, `${bad.name}: no element besides the notice`);
+    }
+  });
+
+  test('"Link kopieren" puts the address of the state shown on the clipboard, from every picture', async (t) => {
+    const { page } = await openPage(t, browser);
+    await openLink(page, `${page.site.url}#e=132-4-0-7&l=1&einheit=a0&ansicht=energie`);
+    for (const [surface, show] of [['PaintBox2', null], ['PaintBox3', 'Button12'], ['PaintBox1', 'Button3']]) {
+      if (show) await page.click(`#${show}`);
+      await waitForAnswers(page);
+      await page.clearClipboard();
+      await openMenuEntry(page, surface, 'Link kopieren');
+      assert.equal(await page.clipboardText(), await address(page), surface);
+    }
+  });
+
+  test(`says in German when the browser refuses the link on the clipboard${standIn('clipboardRefused')}`, async (t) => {
+    const { page } = await openPage(t, browser, { clipboard: 'refused' });
+    await openLink(page, `${page.site.url}#ansicht=radial`);
+    await openMenuEntry(page, 'PaintBox3', 'Link kopieren');
+    await page.waitForSelector('.velmorat-notice');
+    assert.equal(await notice(page),
+      'Der Link konnte nicht in die Zwischenablage kopiert werden: der Browser erlaubt es dieser Seite nicht.');
+  });
+
+  test(`"QR-Code zeigen" shows the link over the whole window, decoded at every size; Esc, a click and a tap close it${standIn('touch')}`, async (t) => {
+    const { page } = await openPage(t, browser, { touch: true });
+    await openLink(page, `${page.site.url}${ORBITAL_LINK}`);
+    const encoderLoaded = () => page.evaluate(() =>
+      performance.getEntriesByType('resource').some((entry) => new URL(entry.name).pathname === '/lib/qrcode.js'));
+    assert.equal(await encoderLoaded(), false, 'the QR encoder is not loaded before it is needed');
+    const link = await address(page);
+    const closers = [
+      ['Esc', () => page.keyboard.press('Escape')],
+      ['a click', async () => {
+        const at = await pointOf(page, 'PaintBox1', 20, 20);
+        await page.mouse.click(at.x, at.y);
+      }],
+      ['a tap', () => page.touch.tap(40, 40)],
+    ];
+    for (const [closer, close] of closers) {
+      // The menu of the orbital panel by Shift+F10 on its "clipboard" button, which keeps the focus.
+      await page.focus('#Button17');
+      await page.keyboard.press('Shift+F10');
+      await page.click('[role="menuitem"]', { hasText: 'QR-Code zeigen' });
+      await page.waitForSelector('[role="dialog"]');
+      assert.deepEqual(await shownCode(page), { name: 'QR-Code des Links', text: link, focused: true, covers: true });
+      if (closer === 'Esc') {
+        assert.ok(await encoderLoaded(), 'the encoder was loaded for it');
+        for (const viewport of [{ width: 1366, height: 768 }, { width: 1180, height: 820 }, { width: 844, height: 390 }]) {
+          await page.setViewportSize(viewport);
+          await page.waitForFunction((width) => document.documentElement.clientWidth === width, viewport.width);
+          assert.equal(await decodeScreenshot(page, folder, `${viewport.width}x${viewport.height}`), link,
+            `decoded at ${viewport.width}×${viewport.height}`);
+        }
+        await page.setViewportSize({ width: 1366, height: 768 });
+      }
+      await close();
+      await page.waitForSelector('[role="dialog"]', { state: 'detached' });
+      assert.equal(await focusedControl(page), 'Button17', `${closer}: the focus is back`);
+    }
+    assert.equal(await address(page), link, 'the state is unchanged');
+  });
+
+  test('says in German when the QR encoder cannot be loaded', async (t) => {
+    const { page, site } = await openPage(t, browser, {
+      serviceWorkers: 'block', allowedProblems: [/^HTTP 404: \/lib\/qrcode\.js$/],
+    });
+    site.answer(/^\/lib\/qrcode\.js$/, { status: 404 });
+    await openLink(page, `${site.url}#ansicht=dichte`);
+    await openMenuEntry(page, 'PaintBox3', 'QR-Code zeigen');
+    await page.waitForSelector('.velmorat-notice');
+    assert.equal(await notice(page),
+      'Der QR-Code konnte nicht gezeigt werden: ein Teil der Seite ließ sich nicht laden.');
+    assert.equal(await shownCode(page), null);
+  });
+
+  test('another link pasted into the address loads the page anew, which opens that link from the start', async (t) => {
+    const { page } = await openPage(t, browser);
+    await openLink(page, `${page.site.url}#e=120-3-0-0&l=1&einheit=nm&ansicht=radial`);
+    const loaded = await page.evaluate(() => window.velmoratTestDocument);
+    const pasted = `${page.site.url}${ORBITAL_LINK}`;
+    await page.evaluate((hash) => { setTimeout(() => { location.hash = hash; }, 0); }, ORBITAL_LINK);
+    await page.waitForFunction((before) => window.velmoratTestDocument !== before &&
+      document.body.dataset.velmorat === 'running', loaded);
+    await waitForAnswers(page);
+    const onDesktop = await desktop.of(pasted);
+    assert.equal(await fragment(page), `#${onDesktop.fragment}`);
+    assertSamePictures(await canvases(page), onDesktop.pictures, 'the link pasted');
+  });
+});
