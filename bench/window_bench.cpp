@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/link/state_link.h"
 #include "app/unit1.h"
 
 namespace {
@@ -205,12 +206,24 @@ BENCHMARK(BM_OrbitalDensityZoom10)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_OrbitalRadialZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitalDensityZoom1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComposeOrbitalView)->Unit(benchmark::kMillisecond);
+// What each user action adds for its link: the state read from the controls and written as the
+// fragment (the orbital view, the longest fragment).
+void BM_StateFragment(benchmark::State& bench) {
+  TForm1& form = *Form();
+  form.Button7->Click();
+  form.Button5->Click();
+  form.Button3->Click();
+  for (auto _ : bench) benchmark::DoNotOptimize(state_link::WriteFragment(form.LinkState()));
+  form.Button9->Click();
+}
+
 BENCHMARK(BM_ScrollBar3Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollBar2StepFourRuns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomClickWarm10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZoomClickWarm1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZoomClickCold10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ZoomClickCold1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StateFragment)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
