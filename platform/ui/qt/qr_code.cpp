@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextOption>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -72,11 +73,18 @@ class QrOverlay : public QWidget {
       }
     }
     painter.setPen(Qt::black);
-    painter.drawText(textArea.translated(0, top + side),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, text_);
+    // The link breaks after its parts where it can (a zero-width space after each '&'), else anywhere.
+    QString shown = text_;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&\u200B"));
+    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.drawText(QRectF(textArea.translated(0, top + side)), shown, option);
   }
 
   void mousePressEvent(QMouseEvent*) override { close(); }
+
+  // Tab stays on the code: the controls behind it are out of reach until it closes.
+  bool focusNextPrevChild(bool) override { return true; }
 
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Escape) {
