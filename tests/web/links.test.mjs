@@ -253,13 +253,15 @@ describe('the state as a link', () => {
       performance.getEntriesByType('resource').some((entry) => new URL(entry.name).pathname === '/lib/qrcode.js'));
     assert.equal(await encoderLoaded(), false, 'the QR encoder is not loaded before it is needed');
     const link = await address(page);
+    // Esc last: the window's sizes change while that code shows, and a popup menu closes when the
+    // window's size changes, which WebKitGTK may report late.
     const closers = [
-      ['Esc', () => page.keyboard.press('Escape')],
       ['a click', async () => {
         const at = await pointOf(page, 'PaintBox1', 20, 20);
         await page.mouse.click(at.x, at.y);
       }],
       ['a tap', () => page.touch.tap(40, 40)],
+      ['Esc', () => page.keyboard.press('Escape')],
     ];
     for (const [closer, close] of closers) {
       // The menu of the orbital panel by Shift+F10 on its "clipboard" button, which keeps the focus.
@@ -268,8 +270,8 @@ describe('the state as a link', () => {
       await page.click('[role="menuitem"]', { hasText: 'QR-Code zeigen' });
       await page.waitForSelector('[role="dialog"]');
       assert.deepEqual(await shownCode(page), { name: 'QR-Code des Links', text: link, focused: true, covers: true });
+      assert.ok(await encoderLoaded(), 'the encoder was loaded for it');
       if (closer === 'Esc') {
-        assert.ok(await encoderLoaded(), 'the encoder was loaded for it');
         for (const viewport of [{ width: 1366, height: 768 }, { width: 1180, height: 820 }, { width: 844, height: 390 }]) {
           await page.setViewportSize(viewport);
           await page.waitForFunction((width) => document.documentElement.clientWidth === width, viewport.width);
