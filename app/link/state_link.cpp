@@ -224,7 +224,9 @@ ReadResult ReadFragment(std::string_view fragment) {
 
 std::string_view FragmentOf(std::string_view link) {
   const std::size_t hash = link.find('#');
-  return hash == std::string_view::npos ? link : link.substr(hash + 1);
+  if (hash != std::string_view::npos) return link.substr(hash + 1);
+  // An address without '#' is a link without a state; any other text is the fragment alone.
+  return link.find("://") == std::string_view::npos ? link : std::string_view{};
 }
 
 std::string Shown(std::string_view part) {

@@ -61,8 +61,8 @@ std::string WriteFragment(const StateLink& state);
 // beyond its range is for the slider to limit); each part that cannot be read is ignored.
 ReadResult ReadFragment(std::string_view fragment);
 
-// The fragment of a link as a user gives it: the text after the first '#', or all of it when it
-// has none (the fragment alone).
+// The fragment of a link as a user gives it: the text after the first '#'; without one, nothing for
+// an address ("https://…/") and all of it for anything else (the fragment alone).
 std::string_view FragmentOf(std::string_view link);
 
 // A part of a link as the notice shows it: control characters replaced, long parts shortened.

@@ -149,6 +149,7 @@ TEST(StateLinkTest, TheFragmentIsWhatFollowsTheFirstHash) {
   EXPECT_EQ(state_link::FragmentOf("#l=2"), "l=2");
   EXPECT_EQ(state_link::FragmentOf("l=2"), "l=2");
   EXPECT_EQ(state_link::FragmentOf("a#b#c"), "b#c");
+  EXPECT_EQ(state_link::FragmentOf("https://example.org/velmorat/"), "");
 }
 
 }  // namespace
