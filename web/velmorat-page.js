@@ -28,7 +28,8 @@
  *                      a pointer event maps to host pixels as ((clientX - hostRect.left) / scale,
  *                      (clientY - hostRect.top) / scale), hostRect = host.getBoundingClientRect().
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
- *                      host and offers a restart, which loads the page anew.
+ *                      host and offers a restart, which loads the page anew without the
+ *                      state's fragment (the program starts on its info page, as it always does).
  *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
  *                      decoded before createVelmorat is called: name → {width, height, pixels},
  *                      pixels a Uint8ClampedArray of width × height × 4 bytes R, G, B, A, row after
@@ -234,6 +235,17 @@ function reloadOnNewLink() {
   });
 }
 
+// "Velmorat neu starten": the program starts as it always does, on its info page. The address
+// keeps the last state's fragment while the program has ended (a link to copy); the new start drops
+// it, since the page would otherwise open that state again.
+function restart() {
+  const hash = location.href.indexOf('#');
+  if (hash >= 0) {
+    history.replaceState(history.state, '', location.href.slice(0, hash));
+  }
+  location.reload();
+}
+
 function showEnded(host) {
   host.remove();
   document.getElementById('velmorat-turn').hidden = true;
@@ -254,9 +266,7 @@ async function start() {
   }
   keepHostFitted(host);
   reloadOnNewLink();
-  document.getElementById('velmorat-restart').addEventListener('click', function () {
-    location.reload();
-  });
+  document.getElementById('velmorat-restart').addEventListener('click', restart);
 
   let ended = false;
   try {

@@ -12,7 +12,9 @@ import { promisify } from 'node:util';
 
 import { DesktopLinks, SURFACES } from './desktop_links.mjs';
 import { firstDifference, focusedControl } from './program.mjs';
-import { canvasPixels, openPage, openProgram, pointOf, standIn, useBrowser, waitForAnswers } from './support.mjs';
+import {
+  canvasPixels, openPage, openProgram, pointOf, standIn, useBrowser, waitForAnswers, waitForState,
+} from './support.mjs';
 
 const run = promisify(execFile);
 
@@ -205,6 +207,20 @@ describe('the state as a link', () => {
       assert.equal(await address(page), `${page.site.url}#${written}`);
     }
     assert.equal(await page.evaluate(() => history.length), entries, 'no new entry in the history');
+  });
+
+  test('"Velmorat neu starten" after "Ende" starts on the info page, without the last state\'s fragment', async (t) => {
+    const { page } = await openPage(t, browser);
+    const link = `${page.site.url}#e=140-0-0-0&l=1&einheit=nm&ansicht=radial`;
+    await openLink(page, link);
+    await page.click('#Button2');  // "Ende"
+    await waitForState(page, 'ended');
+    assert.equal(await address(page), link, 'the ended page keeps the link');
+    await page.click('#velmorat-restart');
+    await waitForState(page, 'running');
+    await waitForAnswers(page);
+    assert.ok(await page.isVisible('#Image3'), 'the info page shows');
+    assert.equal(await address(page), page.site.url);
   });
 
   test('a bad link is read as far as it can be, as on the desktop, and said in German; it is never markup', async (t) => {

@@ -11,8 +11,9 @@ import { EVENT, openProbe } from './probe.mjs';
 import { desktopFile, firstDifference, focusedControl } from './program.mjs';
 import { canvasPixels, openPage, openProgram, pointOf, standIn, useBrowser } from './support.mjs';
 
-const PLOT_ENTRIES = ['Bild kopieren', 'Bild speichern …', 'Werte speichern …'];
-const ORBITAL_ENTRIES = ['Bild kopieren', 'Bild speichern …'];
+// In the browser the site's address is known: every menu passes the state on as a link too.
+const PLOT_ENTRIES = ['Bild kopieren', 'Bild speichern …', 'Werte speichern …', 'Link kopieren', 'QR-Code zeigen'];
+const ORBITAL_ENTRIES = ['Bild kopieren', 'Bild speichern …', 'Link kopieren', 'QR-Code zeigen'];
 
 // The views that show each picture, from the program's start, and the panel control that takes
 // the keyboard focus without changing anything.

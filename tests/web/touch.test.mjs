@@ -103,9 +103,9 @@ describe('the program under a finger', () => {
   test(`opens each picture's menu by a long press, which keeps it open once the finger lifts${standIn('touch')}`, async (t) => {
     const { page } = await openPage(t, browser, { viewport: SCREENS[1].viewport, touch: true });
     for (const { show, surface, entries } of [
-      { show: ['Button7'], surface: 'PaintBox2', entries: 3 },
-      { show: ['Button7', 'Button5'], surface: 'PaintBox3', entries: 3 },
-      { show: ['Button7', 'Button5', 'Button3'], surface: 'PaintBox1', entries: 2 },
+      { show: ['Button7'], surface: 'PaintBox2', entries: 5 },
+      { show: ['Button7', 'Button5'], surface: 'PaintBox3', entries: 5 },
+      { show: ['Button7', 'Button5', 'Button3'], surface: 'PaintBox1', entries: 4 },
     ]) {
       await openProgram(page);
       for (const id of show) await page.click(`#${id}`);
