@@ -104,6 +104,25 @@ function trapAlert() {
   window.alert = () => console.error('Velmorat test: alert was called');
 }
 
+// No idle work: the zooms' tables are not prepared ahead, so a link to the orbital view renders
+// them itself and pauses for the page meanwhile.
+function holdIdleWork() {
+  MessagePort.prototype.postMessage = function () {};
+}
+
+// Clicks "Infotext" in the first task after the page reports the program running, which comes
+// after the task that opens the start link has begun; notes whether the host was busy then.
+function clickInfotextOnceRunning() {
+  new MutationObserver((records, observer) => {
+    if (document.body?.dataset.velmorat !== 'running') return;
+    observer.disconnect();
+    setTimeout(() => {
+      window.velmoratClickedWhileBusy = document.getElementById('velmorat-window').getAttribute('aria-busy') === 'true';
+      document.querySelector('#CheckBox3 input').click();
+    }, 0);
+  }).observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ['data-velmorat'] });
+}
+
 const ORBITAL_LINK = '#e=136-10-98-41&l=2&einheit=nm&ansicht=orbitale&orbital=radial&zoom=4&achse1=ja&achse2=ja' +
   '&infotext=ja&achseneinheit=a0';
 
@@ -200,11 +219,17 @@ describe('the state as a link', () => {
       [click('Button6'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],  // the info page over the state
       [click('Button7'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
       [click('Button3'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm'],
+      [click('Button9'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
+      [click('Button1'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=energie'],
+      // More changes than the browsers allow a page at once: the address ends at the last state.
+      [keys('ScrollBar3', ...Array(40).fill('ArrowRight')), 'e=141-40-0-0&l=2&einheit=nm&ansicht=energie'],
     ];
     for (const [step, written] of steps) {
       await step(page);
       await waitForAnswers(page);
-      assert.equal(await address(page), `${page.site.url}#${written}`);
+      const expected = `${page.site.url}#${written}`;
+      await page.waitForFunction((expected) => location.href === expected, expected).catch(() => {});
+      assert.equal(await address(page), expected);
     }
     assert.equal(await page.evaluate(() => history.length), entries, 'no new entry in the history');
   });
@@ -314,6 +339,15 @@ describe('the state as a link', () => {
     assert.equal(await notice(page),
       'Der QR-Code konnte nicht gezeigt werden: ein Teil der Seite ließ sich nicht laden.');
     assert.equal(await shownCode(page), null);
+  });
+
+  test('a click that comes while a link is opened is answered after it, as the desktop queues it (a click made by a script then)', async (t) => {
+    const { page } = await openPage(t, browser, { scripts: [holdIdleWork, clickInfotextOnceRunning] });
+    await openLink(page, `${page.site.url}#e=136-10-98-41&l=2&einheit=nm&ansicht=orbitale&orbital=dichte&zoom=8`);
+    assert.equal(await page.evaluate(() => window.velmoratClickedWhileBusy), true, 'the click came while the link was opened');
+    const onDesktop = await desktop.of(`${page.site.url}#e=136-10-98-41&l=2&ansicht=orbitale&orbital=dichte&zoom=8&infotext=nein`);
+    assert.equal(await fragment(page), `#${onDesktop.fragment}`, 'the link, then the click');
+    assertSamePictures(await canvases(page), onDesktop.pictures, 'the link, then the click');
   });
 
   test('another link pasted into the address loads the page anew, which opens that link from the start', async (t) => {

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     allowance: 30,      // changes that may be written at once now
     refillTimer: 0,     // gives one change back every REFILL_MS while fewer than BURST are left
     pending: null,      // the address still to be written, or null
+    refusals: 0,        // writes the browser refused in a row
 
     // The address with `fragment` in place of its own; without '#' for an empty one.
     addressWith: function (fragment) {
@@ -49,10 +50,13 @@ mergeInto(LibraryManager.library, {
       try {
         history.replaceState(history.state, '', wanted);
         A.allowance--;
+        A.refusals = 0;
       } catch (error) {
-        // Refused all the same (a browser with a stricter limit): tried again with the next change
-        // given back.
-        A.pending = wanted;
+        // Refused all the same: a browser with a stricter limit is tried again with the next change
+        // given back; one that refuses every change (a sandboxed frame) is left alone until the
+        // program's next state.
+        A.refusals++;
+        A.pending = A.refusals < 3 ? wanted : null;
         A.allowance = 0;
       }
       A.keepRefilling();
