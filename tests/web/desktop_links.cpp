@@ -7,39 +7,18 @@
 //
 //   desktop_links [DECIMAL-SEPARATOR]
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "app/link/state_link.h"
 #include "app/unit1.h"
-#include "platform/rtl/format_settings.h"
+#include "desktop_program.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/qt/qt_pixels.h"
-
-namespace {
-
-std::string PngBase64(const ui::TPixels& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  ui::ToQImage(picture).save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: desktop_links [DECIMAL-SEPARATOR]\n");
-    return 2;
-  }
-  rtl::FormatSettings().DecimalSeparator = argc == 2 ? argv[1][0] : ',';
+  if (!TakeDecimalSeparator(argc, argv, "desktop_links")) return 2;
   std::string notice;
   ui::TDialogHooks hooks;
   hooks.ShowErrorMessage = [&notice](const std::string& text) { notice = text; };

@@ -1,9 +1,7 @@
 // The desktop's window opened with a link, from the desktop build's desktop_links
 // (tests/web/desktop_links.cpp), which scripts/test-web builds: one process for the whole test
 // file, asked one link at a time.
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
-
+import { DesktopProgram } from './desktop_program.mjs';
 import { decodePng } from './png.mjs';
 
 const PROGRAM = process.env.VELMORAT_DESKTOP_LINKS ||
@@ -14,19 +12,7 @@ export const SURFACES = ['PaintBox2', 'PaintBox3', 'PaintBox1'];
 
 export class DesktopLinks {
   constructor() {
-    // The decimal comma of the browser's German.
-    this.process = spawn(PROGRAM, [','], { stdio: ['pipe', 'pipe', 'inherit'] });
-    this.waiting = [];
-    createInterface({ input: this.process.stdout }).on('line', (line) => {
-      const waiter = this.waiting.shift();
-      if (waiter) waiter.resolve(line);
-    });
-    this.process.on('exit', (code) => {
-      for (const waiter of this.waiting.splice(0)) waiter.reject(new Error(`desktop_links ended (${code})`));
-    });
-    this.process.on('error', (error) => {
-      for (const waiter of this.waiting.splice(0)) waiter.reject(error);
-    });
+    this.program = new DesktopProgram(PROGRAM);
   }
 
   // What the desktop's window shows when opened with `link` (one line: a whole link or a
@@ -34,10 +20,7 @@ export class DesktopLinks {
   // page), its notice (empty when none) and pictures[surface] as canvasPixels gives them.
   async of(link) {
     if (/[\r\n]/.test(link)) throw new Error('desktop_links takes a link of one line');
-    const line = await new Promise((resolve, reject) => {
-      this.waiting.push({ resolve, reject });
-      this.process.stdin.write(`${link}\n`);
-    });
+    const line = await this.program.ask(link);
     const fields = line.split('\t');
     if (fields.length !== 2 + SURFACES.length) throw new Error(`desktop_links did not take the link: ${line.slice(0, 200)}`);
     const pictures = {};
@@ -49,6 +32,6 @@ export class DesktopLinks {
   }
 
   close() {
-    this.process.stdin.end();
+    this.program.close();
   }
 }

@@ -7,38 +7,17 @@
 //
 //   desktop_states [DECIMAL-SEPARATOR]
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/unit1.h"
-#include "platform/rtl/format_settings.h"
-#include "platform/ui/qt/qt_pixels.h"
-
-namespace {
-
-std::string PngBase64(const ui::TPixels& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  ui::ToQImage(picture).save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
-
-}  // namespace
+#include "desktop_program.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: desktop_states [DECIMAL-SEPARATOR]\n");
-    return 2;
-  }
-  rtl::FormatSettings().DecimalSeparator = argc == 2 ? argv[1][0] : ',';
+  if (!TakeDecimalSeparator(argc, argv, "desktop_states")) return 2;
   TForm1 form;
   form.Button7->Click();  // "Zum Programm"
   ui::TRadioButton* const lButtons[] = {form.RadioButton7, form.RadioButton8, form.RadioButton9,
