@@ -18,9 +18,17 @@ import {
 
 const run = promisify(execFile);
 
-// The address of the page in front.
-const address = (page) => page.evaluate(() => location.href);
-const fragment = (page) => page.evaluate(() => location.hash);
+// The address of the page in front, once it has followed the last answer: the page writes it a
+// tenth of a second after the answer and at most twice a second (dom_bridge_address.js).
+const ADDRESS_FOLLOWS_MS = 700;
+async function address(page) {
+  await page.waitForTimeout(ADDRESS_FOLLOWS_MS);
+  return page.evaluate(() => location.href);
+}
+async function fragment(page) {
+  await page.waitForTimeout(ADDRESS_FOLLOWS_MS);
+  return page.evaluate(() => location.hash);
+}
 
 // Opens `link` as a page of its own (a fragment alone is a link on the page's site): from a blank
 // page, so that a link that differs from the address before only in its fragment loads anew.
@@ -57,6 +65,11 @@ const elements = (page) => page.evaluate(() => Array.from(document.body.querySel
 
 // Steps of a student: a click on a control, or keys pressed on it.
 const click = (id) => (page) => page.click(`#${id}`);
+// A click on a control and, in the same task, the address changed by another script.
+const clickThenChangeAddress = (id, fragment) => (page) => page.evaluate(({ id, fragment }) => {
+  document.querySelector(`#${id} input`).click();
+  history.replaceState(history.state, '', `${location.href.split('#')[0]}#${fragment}`);
+}, { id, fragment });
 const keys = (id, ...pressed) => async (page) => {
   await page.focus(`#${id}`);
   for (const key of pressed) await page.keyboard.press(key);
@@ -220,16 +233,16 @@ describe('the state as a link', () => {
       [click('Button7'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
       [click('Button3'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm'],
       [click('Button9'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
-      [click('Button1'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=energie'],
-      // More changes than the browsers allow a page at once: the address ends at the last state.
-      [keys('ScrollBar3', ...Array(40).fill('ArrowRight')), 'e=141-40-0-0&l=2&einheit=nm&ansicht=energie'],
+      // The address changed from outside while the answer's write waits: that write is dropped.
+      [clickThenChangeAddress('RadioButton10', 'von-aussen'), 'von-aussen'],
+      [click('Button1'), 'e=141-0-0-0&l=3&einheit=nm&ansicht=energie'],
+      // A slider dragged: the address ends at the last state.
+      [keys('ScrollBar3', ...Array(40).fill('ArrowRight')), 'e=141-40-0-0&l=3&einheit=nm&ansicht=energie'],
     ];
     for (const [step, written] of steps) {
       await step(page);
       await waitForAnswers(page);
-      const expected = `${page.site.url}#${written}`;
-      await page.waitForFunction((expected) => location.href === expected, expected).catch(() => {});
-      assert.equal(await address(page), expected);
+      assert.equal(await address(page), `${page.site.url}#${written}`);
     }
     assert.equal(await page.evaluate(() => history.length), entries, 'no new entry in the history');
   });

@@ -117,9 +117,9 @@ void vd_show_message(const char* utf8);  // a short German notice over the page,
 char* vd_page_address(void);
 // The address shows the fragment `utf8` (the text after '#'; an empty one: no '#' at all), through
 // history.replaceState with the history's state kept: no new entry in the browser's history, no
-// hashchange, no reload. Nothing happens when the address shows it already. Browsers allow a page
-// only so many such changes a minute: beyond a burst of them (a slider dragged) the address follows
-// twice a second, ending at the last fragment given.
+// hashchange, no reload. The address is written after the answer, a tenth of a second later and at
+// most twice a second (a slider dragged), always ending at the last fragment given; not when the
+// address was changed from outside while the write waited.
 void vd_show_fragment(const char* utf8);
 // The text (a link, UTF-8) as a QR code over the whole browser window, white, above everything, with
 // the text written beneath; Esc, a click or a tap closes it, and the keyboard focus returns. The

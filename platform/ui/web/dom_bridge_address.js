@@ -3,19 +3,23 @@
 // link to what the student sees. The fragment is data: it goes into the address through
 // history.replaceState and nowhere else.
 //
-// Browsers allow a page only so many changes of its address in a while (Safari 100 in 30 s,
-// Firefox and Chromium 200 in 10 s; beyond that they refuse them, or throw). A burst of BURST
-// changes is written at once; after that one change per REFILL_MS, the last fragment given always
-// written in the end. A page that clicks now and then never waits.
+// Writing the address costs the page up to a few milliseconds (with it, a slider step took half as
+// long again in Chromium), so it is never part of an answer: a fragment given is written DELAY_MS
+// later, after the answer has been painted, and at most once per INTERVAL_MS, always ending at the
+// last fragment given. That also keeps within the changes a browser allows a page in a while (Safari 100 in 30 s,
+// Firefox and Chromium 200 in 10 s; beyond that they refuse them, or throw). A write is dropped
+// when the address was changed from outside while it waited (another link pasted into the tab,
+// which the page is about to load anew).
 
 mergeInto(LibraryManager.library, {
   $VdAddress: {
-    BURST: 30,
-    REFILL_MS: 500,
+    DELAY_MS: 100,
+    INTERVAL_MS: 500,
 
-    allowance: 30,      // changes that may be written at once now
-    refillTimer: 0,     // gives one change back every REFILL_MS while fewer than BURST are left
     pending: null,      // the address still to be written, or null
+    timer: 0,           // the write to come
+    from: '',           // the address when it was planned
+    lastWrite: -Infinity, // performance.now() of the last write
     refusals: 0,        // writes the browser refused in a row
 
     // The address with `fragment` in place of its own; without '#' for an empty one.
@@ -28,51 +32,42 @@ mergeInto(LibraryManager.library, {
 
     show: function (fragment) {
       const A = VdAddress;
-      const wanted = A.addressWith(fragment);
-      if (wanted === location.href) {
-        A.pending = null;
-        return;
-      }
-      A.pending = wanted;
-      A.writePending();
+      A.pending = A.addressWith(fragment);
+      A.refusals = 0;
+      A.schedule();
     },
 
-    writePending: function () {
+    schedule: function () {
       const A = VdAddress;
-      if (A.pending === null || A.allowance <= 0) {
+      if (A.timer !== 0 || A.pending === null) {
         return;
       }
+      A.from = location.href;
+      const wait = Math.max(A.DELAY_MS, A.lastWrite + A.INTERVAL_MS - performance.now());
+      A.timer = setTimeout(A.write, wait);
+    },
+
+    write: function () {
+      const A = VdAddress;
+      A.timer = 0;
       const wanted = A.pending;
       A.pending = null;
-      if (wanted === location.href) {
+      if (wanted === null || wanted === location.href || location.href !== A.from) {
         return;
       }
+      A.lastWrite = performance.now();
       try {
         history.replaceState(history.state, '', wanted);
-        A.allowance--;
         A.refusals = 0;
       } catch (error) {
-        // Refused all the same: a browser with a stricter limit is tried again with the next change
-        // given back; one that refuses every change (a sandboxed frame) is left alone until the
-        // program's next state.
+        // Refused all the same: tried again after the interval; a browser that refuses every
+        // change (a sandboxed frame) is left alone until the program's next state.
         A.refusals++;
-        A.pending = A.refusals < 3 ? wanted : null;
-        A.allowance = 0;
+        if (A.refusals < 3) {
+          A.pending = wanted;
+        }
       }
-      A.keepRefilling();
-    },
-
-    keepRefilling: function () {
-      const A = VdAddress;
-      if (A.refillTimer !== 0 || A.allowance >= A.BURST) {
-        return;
-      }
-      A.refillTimer = setTimeout(function () {
-        A.refillTimer = 0;
-        A.allowance = Math.min(A.BURST, A.allowance + 1);
-        A.writePending();
-        A.keepRefilling();
-      }, A.REFILL_MS);
+      A.schedule();
     },
   },
 
