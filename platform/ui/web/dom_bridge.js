@@ -202,6 +202,17 @@ mergeInto(LibraryManager.library, {
       return '"' + face.replace(/["\\]/g, '\\$&').replace(/[\n\r\f]/g, ' ') + '", sans-serif';
     },
 
+    // Takes an overlay of the bridge (a menu, the QR code) off the page: its listeners and its
+    // element; with `returnFocus` the keyboard focus goes back to where it was before it opened.
+    removeOverlay: function (shown, returnFocus) {
+      shown.stopListening();
+      shown.element.remove();
+      const back = shown.returnFocus;
+      if (returnFocus && back instanceof HTMLElement && back !== document.body && back.isConnected) {
+        back.focus({ preventScroll: true });
+      }
+    },
+
     showNotice: function (text) {
       let notice = VdBridge.notice;
       if (!notice || !notice.isConnected) {

@@ -96,12 +96,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       VdMenu.shown = null;
-      shown.stopListening();
-      shown.element.remove();
-      const back = shown.returnFocus;
-      if (returnFocus && back instanceof HTMLElement && back !== document.body && back.isConnected) {
-        back.focus({ preventScroll: true });
-      }
+      VdBridge.removeOverlay(shown, returnFocus);
     },
 
     // Closes the menu and hands the program the entry chosen; a disabled entry is not chosen.

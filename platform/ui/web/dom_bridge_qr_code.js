@@ -182,12 +182,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       VdQrCode.shown = null;
-      shown.stopListening();
-      shown.element.remove();
-      const back = shown.returnFocus;
-      if (returnFocus && back instanceof HTMLElement && back !== document.body && back.isConnected) {
-        back.focus({ preventScroll: true });
-      }
+      VdBridge.removeOverlay(shown, returnFocus);
     },
 
     show: function (text) {
