@@ -6,10 +6,10 @@
 // Writing the address costs the page up to a few milliseconds (with it, a slider step took half as
 // long again in Chromium), so it is never part of an answer: a fragment given is written DELAY_MS
 // later, after the answer has been painted, and at most once per INTERVAL_MS, always ending at the
-// last fragment given. That also keeps within the changes a browser allows a page in a while (Safari 100 in 30 s,
-// Firefox and Chromium 200 in 10 s; beyond that they refuse them, or throw). A write is dropped
-// when the address was changed from outside while it waited (another link pasted into the tab,
-// which the page is about to load anew).
+// last fragment given. That also keeps within the changes a browser allows a page in a while
+// (Safari 100 in 30 s, Firefox and Chromium 200 in 10 s; beyond that they refuse them, or throw).
+// A write is dropped when the address was changed from outside while it waited (another link
+// pasted into the tab, which the page is about to load anew).
 
 mergeInto(LibraryManager.library, {
   $VdAddress: {
