@@ -8,7 +8,7 @@
 // size. It is encoded with error correction M by qrcode-generator (kazuhikoarase, MIT), which
 // web/build-site copies into the site as lib/qrcode.js; the page loads it the first time a code is
 // shown, so the program's start does not wait for it. The text is data: it goes into the page only
-// as the element's textContent and the code's bytes.
+// as text nodes and the code's bytes.
 
 mergeInto(LibraryManager.library, {
   $VdQrCode__deps: ['$VdBridge'],
@@ -65,7 +65,14 @@ mergeInto(LibraryManager.library, {
       const canvas = VdBridge.make('canvas', 'vd-qr-code-picture');
       canvas.setAttribute('aria-hidden', 'true');  // the text beneath says what it holds
       const caption = VdBridge.make('p', 'vd-qr-code-text');
-      caption.textContent = text;
+      // The link breaks after its parts where it can (as on the desktop), only elsewhere where a
+      // part is wider than the window; the break opportunities are elements, the text stays text.
+      text.split('&').forEach(function (part, index) {
+        if (index > 0) {
+          caption.append('&', document.createElement('wbr'));
+        }
+        caption.append(part);
+      });
       element.append(canvas, caption);
       return { element: element, canvas: canvas, caption: caption };
     },
