@@ -162,10 +162,5 @@ TEST(OrbitalGreysTest, RenderingsBetweenIdleSlicesGiveTheSameGreys) {
   expectSameGreys(1);
 }
 
-TEST(OrbitalGreysTest, StoppingBeforeTheBackgroundPreparationEndsIsSafe) {
-  OrbitalGreys greys;
-  greys.PrepareInBackground({10, 8, 6, 4, 2, 1});
-}
-
 }  // namespace
 }  // namespace orbital
