@@ -3,7 +3,6 @@
 // start, and links that cannot be read whole.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "app/link/state_link.h"
 #include "dialogs.h"
 #include "platform/ui/address.h"
+#include "waiting.h"
 #include "window_driver.h"
 
 namespace {
@@ -158,7 +158,7 @@ TEST(LinkTest, TheLinkGivenAtTheStartOpensOnceTheWindowIsActive) {
   TForm1 form;
   form.SetStartLink(link);
   form.Show();
-  QTRY_VERIFY(form.Panel9->Visible());
+  ASSERT_TRUE(Eventually([&] { return form.Panel9->Visible(); }));
   EXPECT_FALSE(form.Panel6->Visible());
   EXPECT_EQ(FragmentOf(form), "e=34-0-0-0&l=1&einheit=nm&ansicht=radial");
 }

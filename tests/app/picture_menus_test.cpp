@@ -22,6 +22,7 @@
 #include "platform/ui/qt/site_address.h"
 #include "plots/axis_rows.h"
 #include "solver_run.h"
+#include "waiting.h"
 #include "window_driver.h"
 
 namespace {
@@ -462,7 +463,7 @@ TEST(PictureMenusTest, TheLinkGoesToTheClipboardAndIntoAQrCode) {
     } else {
       w.ClickAt(w.CentreOf(*w.form.PaintBox1));
     }
-    QTRY_COMPARE(QrCodeOver(w), nullptr);
+    ASSERT_TRUE(Eventually([&] { return QrCodeOver(w) == nullptr; }));
   }
   // The window works as before: the click that closed the code reached nothing behind it.
   EXPECT_TRUE(w.form.Panel1->Visible());
