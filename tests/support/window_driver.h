@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -34,7 +36,8 @@ class WindowDriver : public TForm1Observer {
   WindowDriver() {
     form.SetObserver(this);
     form.Show();
-    static_cast<void>(QTest::qWaitForWindowExposed(Window()));
+    // A constructor cannot stop the test; the failure is recorded and the test goes on.
+    if (!QTest::qWaitForWindowExposed(Window())) ADD_FAILURE() << "the window was never shown on the screen";
   }
   ~WindowDriver() { form.SetObserver(nullptr); }
   WindowDriver(const WindowDriver&) = delete;

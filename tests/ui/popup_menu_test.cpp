@@ -47,7 +47,7 @@ struct MenuWindow {
     menu.Add("Werte speichern …", [this] { chosen.push_back("Werte"); });
     panel->SetMenuSurface(surface);
     form.Show();
-    static_cast<void>(QTest::qWaitForWindowActive(Window()));
+    if (!QTest::qWaitForWindowActive(Window())) ADD_FAILURE() << "the window never became active";
   }
   ~MenuWindow() { CloseMenu(); }
 
