@@ -186,12 +186,24 @@ TEST_F(KeyboardTest, ArrowKeysChooseTheLAndTheZoomWithinTheirGroups) {
 TEST_F(KeyboardTest, TheFocusLeavesAControlWhenAPanelCoversIt) {
   w.LeaveInfoPage();
   w.Focus(*form.ScrollBar4);
+  const int position = form.ScrollBar4->Position();
   w.Click(*form.Button6);  // the info page over everything
   EXPECT_TRUE(Focused(form) == "ScrollBox1" || Focused(form) == "Button7") << Focused(form);
-  w.Click(*form.Button7);
+  // The keys work the page: Space on "Zum Programm" closes it.
+  if (Focused(form) == "ScrollBox1") w.Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(form), "Button7");
+  w.Key(Qt::Key_Space);
+  ASSERT_FALSE(form.Panel6->Visible());
+  // Back in the energy view the focus lies on one of its controls, where keys work it.
+  const std::vector<std::string> energyView = ViewRounds()[1].round;
+  EXPECT_NE(std::find(energyView.begin(), energyView.end(), Focused(form)), energyView.end())
+      << Focused(form);
   w.Key(Qt::Key_Tab, 2);
-  w.Key(Qt::Key_Space);  // whatever has the focus now lies in the energy view
-  EXPECT_TRUE(form.Panel10->Showing());
+  ASSERT_EQ(Focused(form), "ScrollBar4");
+  w.TakeWork();
+  w.Key(Qt::Key_Right);
+  EXPECT_EQ(form.ScrollBar4->Position(), position + 1);
+  EXPECT_EQ(w.TakeWork(), Work{.solverRuns = 1});
 }
 
 // A laptop or projector leaves the window a client area of 1280×650, less than the layout's
