@@ -38,29 +38,39 @@ TEST(RadialDistributionTest, TheMaximumStandsAtRow80WhateverTheMagnitude) {
     const char* name;
     solver::EnergySliders sliders;
     int l;
+    bool maximumInPlot;  // else it lies right of the plot, and the curve is highest at the edge
   };
   const Case cases[] = {
-      {"default", {140, 0, 0, 0}, 0},
-      {"near the 2s eigenvalue", {34, 1, 47, 0}, 0},
-      {"saturated l=2", {15, 18, 0, 0}, 2},
-      {"l=4", {5, 0, 0, 0}, 4},
-      {"l=1 far from any eigenvalue", {90, 0, 0, 0}, 1},
+      {"default", {140, 0, 0, 0}, 0, true},
+      {"near the 2s eigenvalue", {34, 1, 47, 0}, 0, true},
+      {"saturated l=2", {15, 18, 0, 0}, 2, true},
+      {"l=4", {5, 0, 0, 0}, 4, false},
+      {"l=1 far from any eigenvalue", {90, 0, 0, 0}, 1, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     auto state = Solved(c.sliders, c.l);
-    ASSERT_GT(state->RadialProbMax, 0) << c.name;
+    ASSERT_GT(state->RadialProbMax, 0);
     const auto* begin = state->RadialProbColumns.data();
     const auto maxColumn =
         static_cast<int>(std::find(begin, begin + state->LastColumn + 1, state->RadialProbMax) - begin);
-    ASSERT_LE(maxColumn, state->LastColumn) << c.name;
+    ASSERT_LE(maxColumn, state->LastColumn);
+    ASSERT_EQ(maxColumn >= 1 && maxColumn <= kPlotWidth, c.maximumInPlot) << maxColumn;
     DistributionSurfaces surfaces;
     PlotRadialDistribution(*state, {true, false}, surfaces.view);
     const ui::TPixels& picture = surfaces.PaintBox3->Picture();
-    if (maxColumn >= 1 && maxColumn <= 840) {
-      EXPECT_EQ(ColorAt(picture, maxColumn - 1, 80), ui::clRed) << c.name;
-    }
+    const PixelSet red = PixelsOf(picture, ui::clRed);
+    ASSERT_FALSE(red.empty());
     // The 2-pixel pen reaches one row above its points, no further.
-    EXPECT_GE(TopRow(PixelsOf(picture, ui::clRed)), 79) << c.name;
+    EXPECT_GE(TopRow(red), 79);
+    if (c.maximumInPlot) {
+      EXPECT_EQ(ColorAt(picture, maxColumn - 1, 80), ui::clRed);
+    } else {
+      const int top = TopRow(red);
+      EXPECT_LT(top, 280);  // above the axis
+      EXPECT_TRUE(std::any_of(red.begin(), red.end(),
+                              [top](const auto& p) { return p.second == top && p.first >= kPlotWidth - 2; }));
+    }
   }
 }
 
