@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -59,6 +61,43 @@ TEST_F(PageStandIn, ALongAnswerPausesOnceItsSliceIsUsed) {
   std::this_thread::sleep_for(kSlice);
   PauseIfDue();
   EXPECT_EQ(pauses, 1);
+}
+
+// The pauses `calls` make, from a run of them that ended within one slice of its start; nothing
+// when no run did (a machine too busy). `before` runs first, untimed, each time.
+template <class Before, class Calls>
+std::optional<int> PausesWithinOneSlice(Before before, Calls calls) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    before();
+    pauses = 0;
+    const auto start = std::chrono::steady_clock::now();
+    calls();
+    if (std::chrono::steady_clock::now() - start < kSlice) return pauses;
+  }
+  return std::nullopt;
+}
+
+TEST_F(PageStandIn, NoPauseComesBeforeTheSliceIsUsed) {
+  const auto nothing = [] {};
+  const auto answerBegins = [] {
+    NoteAnswerBegins();
+    PauseIfDue();
+    PauseIfDue();
+  };
+  const std::optional<int> fromTheStart = PausesWithinOneSlice(nothing, answerBegins);
+  // After a pause the slice is counted again from it: the due pause comes, the next call returns.
+  const auto sliceUsed = [] {
+    NoteAnswerBegins();
+    std::this_thread::sleep_for(kSlice);
+  };
+  const auto twoCalls = [] {
+    PauseIfDue();
+    PauseIfDue();
+  };
+  const std::optional<int> afterAPause = PausesWithinOneSlice(sliceUsed, twoCalls);
+  if (!fromTheStart || !afterAPause) GTEST_SKIP() << "the machine never ran the calls within one slice";
+  EXPECT_EQ(*fromTheStart, 0);
+  EXPECT_EQ(*afterAPause, 1);
 }
 
 TEST(CooperativeWorkTest, WithoutAPageNothingPausesAndSlicesRunWhenAsked) {
