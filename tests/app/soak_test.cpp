@@ -194,6 +194,12 @@ TEST(SoakTest, RandomUserActionsKeepTheWindowConsistent) {
   RecordProperty("plots", total.plots);
   RecordProperty("renderings", total.renderings);
   RecordProperty("compositions", total.compositions);
+  // The actions reached every view and its work, and "Ende" at least once (the seed is fixed).
+  EXPECT_GT(windows, 1);
+  EXPECT_GT(total.solverRuns, 0);
+  EXPECT_GT(total.plots, 0);
+  EXPECT_GT(total.renderings, 0);
+  EXPECT_GT(total.compositions, 0);
 }
 
 }  // namespace
