@@ -1,6 +1,7 @@
 // The context menus of the three pictures, driven by real mouse and key input: which entries each
 // surface lists, the copy that equals the "clipboard" button's, the picture saved as PNG, the
-// plotted values saved as CSV, and saves that fail or are cancelled.
+// plotted values saved as CSV, saves that fail or are cancelled, and the real save dialog asking
+// before it replaces a file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "platform/ui/qt/native_control.h"
 #include "platform/ui/qt/site_address.h"
 #include "plots/axis_rows.h"
+#include "save_dialog_user.h"
 #include "solver_run.h"
 #include "waiting.h"
 #include "window_driver.h"
@@ -388,6 +390,35 @@ TEST(PictureMenusTest, FailedOrCancelledSaveKeepsFilesAndWindow) {
     }
   }
   EXPECT_EQ(w.TakeWork(), Work{});
+}
+
+// The save dialog the user sees, worked as a user works it: a name typed without extension over
+// an existing file and Enter bring the question whether to replace that file (the extension
+// added); No keeps the file and leaves the dialog open, Yes replaces the file with the picture.
+TEST(PictureMenusTest, TheRealSaveDialogAsksBeforeAFileIsReplaced) {
+  WindowDriver w;
+  ShowWave(w);
+  const ui::TPixels picture = w.form.PaintBox2->Picture();
+  TemporaryFolder folder;
+  const std::string path = folder / "Laborbericht.png";
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "answered Yes" : "answered No");
+    WriteFileBytes(path, "the picture before");
+    ScopedDialogs dialogs(ScopedDialogs::WithRealSaveDialog{});
+    SaveDialogUser user(folder / "Laborbericht", replace);
+    ChooseFromMenu(w, *w.form.PaintBox2, "Bild speichern …");
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(user.questions.size(), 1u);
+    for (const std::string& question : user.questions)
+      EXPECT_NE(question.find("Laborbericht.png"), std::string::npos) << question;
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+    if (replace) {
+      EXPECT_EQ(ui::ToPixels(QImage(QString::fromStdString(path))), picture);
+    } else {
+      EXPECT_TRUE(FileBytes(path) == "the picture before") << "the file was replaced";
+    }
+    EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>{"Laborbericht.png"});
+  }
 }
 
 // The state passed on as a link, where the build knows the site's address: each menu offers

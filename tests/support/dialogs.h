@@ -21,6 +21,11 @@ class ScopedDialogs {
                                     },
                                     [this](const std::string& text) { messages.push_back(text); }});
   }
+  // Stands in for the message box only: the save dialog is the platform's own.
+  struct WithRealSaveDialog {};
+  explicit ScopedDialogs(WithRealSaveDialog) {
+    previous_ = ui::SetDialogHooks({{}, [this](const std::string& text) { messages.push_back(text); }});
+  }
   ~ScopedDialogs() { ui::SetDialogHooks(std::move(previous_)); }
   ScopedDialogs(const ScopedDialogs&) = delete;
   ScopedDialogs& operator=(const ScopedDialogs&) = delete;
