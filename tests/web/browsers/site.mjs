@@ -14,20 +14,8 @@ import { SharedLink } from './link.mjs';
 
 const WATCHER = readFileSync(new URL('./watch.js', import.meta.url), 'utf8');
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-  '.jpg': 'image/jpeg',
-  '.ico': 'image/vnd.microsoft.icon',
-  '.ttf': 'font/ttf',
-  '.otf': 'font/otf',
-  '.woff2': 'font/woff2',
-};
+// The content types of the site's files, as web/serve sends them.
+const TYPES = JSON.parse(readFileSync(new URL('../../../web/mime-types.json', import.meta.url), 'utf8'));
 
 // A function's text as a script that runs it at once.
 function scriptOf(code) {
