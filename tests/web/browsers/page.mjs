@@ -16,6 +16,7 @@
 // and says in `can` what its driver can do: touch (real touch input), menuKey (the keyboard's
 // menu key), fractionalPoints (pointer input between whole CSS pixels).
 const WAIT_MS = 10000;
+const HARVEST_MS = 3000;
 
 export class BrowserPage {
   constructor(engine, options) {
@@ -53,18 +54,30 @@ export class BrowserPage {
     await this._close();
   }
 
-  // Moves the problems the page watcher kept for this tab into this.problems.
+  // Moves the problems the page watcher kept for this tab into this.problems. A page that cannot
+  // be asked (crashed, or closed under the test) is a problem itself: its own are lost. A page
+  // that is loading anew is asked again until HARVEST_MS have passed.
   async harvestProblems() {
-    const found = await this.evaluate((key) => {
+    const deadline = Date.now() + HARVEST_MS;
+    for (;;) {
       try {
-        const list = JSON.parse(sessionStorage.getItem(key) || '[]');
-        sessionStorage.removeItem(key);
-        return list;
-      } catch {
-        return [];
+        const found = await this.evaluate((key) => {
+          // A page of no site (about:blank, a browser's error page) has no watcher.
+          if (!/^https?:$/.test(location.protocol)) return [];
+          const list = JSON.parse(sessionStorage.getItem(key) || '[]');
+          sessionStorage.removeItem(key);
+          return list;
+        }, this.problemsKey ?? 'velmorat-test-problems');
+        this.problems.push(...found);
+        return;
+      } catch (error) {
+        if (Date.now() > deadline) {
+          this.problems.push(`the page's problems could not be read (has it crashed or closed?): ${error.message}`);
+          return;
+        }
       }
-    }, this.problemsKey ?? 'velmorat-test-problems').catch(() => []);
-    this.problems.push(...found);
+      await this.waitForTimeout(50);
+    }
   }
 
   // The console lines of the page in front since its start: [{ type, text }].
