@@ -19,14 +19,22 @@ import {
 const run = promisify(execFile);
 
 // The address of the page in front, once it has followed the last answer: the page writes it a
-// tenth of a second after the answer and at most twice a second (dom_bridge_address.js).
-const ADDRESS_FOLLOWS_MS = 700;
+// tenth of a second after the answer and at most twice a second, and its host carries
+// data-address-pending until then (dom_bridge_address.js).
+async function addressWritten(page) {
+  await waitForAnswers(page);
+  try {
+    await page.waitForFunction(() => document.querySelector('[data-address-pending]') === null, null, { timeout: 5000 });
+  } catch (error) {
+    throw new Error(`the page had not written its address 5 s after its last answer: ${error.message}`);
+  }
+}
 async function address(page) {
-  await page.waitForTimeout(ADDRESS_FOLLOWS_MS);
+  await addressWritten(page);
   return page.evaluate(() => location.href);
 }
 async function fragment(page) {
-  await page.waitForTimeout(ADDRESS_FOLLOWS_MS);
+  await addressWritten(page);
   return page.evaluate(() => location.hash);
 }
 

@@ -9,7 +9,8 @@
 // last fragment given. That also keeps within the changes a browser allows a page in a while
 // (Safari 100 in 30 s, Firefox and Chromium 200 in 10 s; beyond that they refuse them, or throw).
 // A write is dropped when the address was changed from outside while it waited (another link
-// pasted into the tab, which the page is about to load anew).
+// pasted into the tab, which the page is about to load anew). While a write is planned the host
+// carries the attribute data-address-pending, for tests and tools, as aria-busy tells of answers.
 
 mergeInto(LibraryManager.library, {
   $VdAddress: {
@@ -45,6 +46,14 @@ mergeInto(LibraryManager.library, {
       A.from = location.href;
       const wait = Math.max(A.DELAY_MS, A.lastWrite + A.INTERVAL_MS - performance.now());
       A.timer = setTimeout(A.write, wait);
+      A.showPending();
+    },
+
+    showPending: function () {
+      const host = VdBridge.host();
+      if (host instanceof HTMLElement) {
+        host.toggleAttribute('data-address-pending', VdAddress.timer !== 0);
+      }
     },
 
     write: function () {
@@ -53,6 +62,7 @@ mergeInto(LibraryManager.library, {
       const wanted = A.pending;
       A.pending = null;
       if (wanted === null || wanted === location.href || location.href !== A.from) {
+        A.showPending();
         return;
       }
       A.lastWrite = performance.now();
@@ -68,6 +78,7 @@ mergeInto(LibraryManager.library, {
         }
       }
       A.schedule();
+      A.showPending();
     },
   },
 
@@ -82,6 +93,7 @@ mergeInto(LibraryManager.library, {
     return copy;
   },
 
+  $VdAddress__deps: ['$VdBridge'],
   vd_show_fragment__deps: ['$VdAddress'],
   vd_show_fragment: function (utf8) {
     VdAddress.show(UTF8ToString(utf8));
