@@ -42,10 +42,12 @@ function blockServiceWorkers() {
 }
 
 // When the test ends: closes the page, fails on any problem it had that `allowedProblems` does
-// not match (the site's HTTP errors while it was open included), and closes what is left.
+// not match (the site's HTTP errors while it was open included), and closes what is left. Its
+// sibling pages are closed (and their problems read) before their shared storage goes with it.
 function watchPage(t, page, site, { ownSite, allowedProblems = [] }) {
   page.site = site;
   page.problemsKey = site.problemsKey;
+  page.siblings = [];
   const from = site.problems.length;
   let until = null;
   const close = page.close.bind(page);
@@ -56,6 +58,7 @@ function watchPage(t, page, site, { ownSite, allowedProblems = [] }) {
   t.after(async () => {
     try {
       await page.close();
+      for (const sibling of page.siblings) await sibling.close();
       await page.dispose();
       const problems = [...page.problems, ...site.problems.slice(from, until)]
         .filter((problem) => !allowedProblems.some((pattern) => pattern.test(problem)));
@@ -71,6 +74,7 @@ function watchPage(t, page, site, { ownSite, allowedProblems = [] }) {
 export async function openSiblingPage(t, page, { allowedProblems } = {}) {
   const sibling = await page.sibling();
   watchPage(t, sibling, page.site, { ownSite: false, allowedProblems });
+  page.siblings.push(sibling);
   return sibling;
 }
 
