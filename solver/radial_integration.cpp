@@ -137,6 +137,7 @@ RunSummary IntegrateRadialEquation(SolverState& state, const ScaleSet& scales, W
       const Samples samples = SamplesOf(w.psi, stepRadius, radialProbScale, densityScale);
       y = rtl::LowInt32(rtl::Round(w.psi * curveScale) + kCurveOffset);
       sink.CurvePoint(col, y);
+      summary.shape.Add(col, w.psi);
       const std::int32_t radialProb = RoundSaturated(samples.radialProb * kSampleFactor);
       state.RadialProbColumns[col] = radialProb;
       state.DensityColumns[col] = rtl::RoundInt32(samples.density);

@@ -1,0 +1,176 @@
+#include "log_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "spectral_lines.h"
+
+namespace spectrum {
+
+namespace {
+
+constexpr char kLetters[] = "spdfg";
+constexpr std::string_view kFileHeading = "Velmorat-Termschema 1\n";
+// More than the states there are: a longer text is not a log.
+constexpr std::size_t kLongestLog = 64 * kStatesInRange;
+
+// A whole non-negative number of at most nine digits.
+std::optional<std::int32_t> Digits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::optional<LevelBracket> ReadBracket(std::string_view part) {
+  if (part.size() < 4 || part[0] < '1' || part[0] > '9') return std::nullopt;
+  const char* letter = std::find(kLetters, kLetters + kLCount, part[1]);
+  if (letter == kLetters + kLCount) return std::nullopt;
+  const int n = part[0] - '0';
+  part.remove_prefix(2);
+  const std::size_t dash = part.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const auto lower = Digits(part.substr(0, dash));
+  const auto width = Digits(part.substr(dash + 1));
+  if (!lower || !width) return std::nullopt;
+  LevelBracket bracket{n, static_cast<int>(letter - kLetters), -*lower, -*lower + *width};
+  if (!IsPossible(bracket)) return std::nullopt;
+  return bracket;
+}
+
+std::string Quoted(const std::string& field, char fieldSeparator) {
+  if (field.find(fieldSeparator) == std::string::npos) return field;
+  return "\"" + field + "\"";
+}
+
+}  // namespace
+
+std::string LevelName(int n, int l) {
+  std::string name = std::to_string(n);
+  name += l >= 0 && l < kLCount ? kLetters[l] : '?';
+  return name;
+}
+
+std::string EnergyText(EnergyUnits energy, char decimalSeparator) {
+  const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(energy));
+  const std::string fraction = std::to_string(magnitude % 10000000);
+  const std::string decimals = std::string(7 - fraction.size(), '0') + fraction;
+  return (energy < 0 ? "-" : "") + std::to_string(magnitude / 10000000) + decimalSeparator + decimals;
+}
+
+std::string FixedText(double value, int decimals, char decimalSeparator) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string result = text;
+  if (result.find_first_not_of("-0.") == std::string::npos && result.front() == '-') result.erase(0, 1);
+  std::replace(result.begin(), result.end(), '.', decimalSeparator);
+  return result;
+}
+
+std::string WriteLog(const std::vector<LevelBracket>& brackets) {
+  std::string text;
+  for (const LevelBracket& bracket : brackets) {
+    if (!text.empty()) text += '.';
+    text += LevelName(bracket.N, bracket.L) + std::to_string(-static_cast<std::int64_t>(bracket.Lower)) +
+            "-" + std::to_string(bracket.Upper - bracket.Lower);
+  }
+  return text;
+}
+
+std::optional<std::vector<LevelBracket>> ReadLog(std::string_view text) {
+  std::vector<LevelBracket> brackets;
+  if (text.empty()) return brackets;
+  if (text.size() > kLongestLog) return std::nullopt;
+  while (true) {
+    const std::size_t dot = text.find('.');
+    const auto bracket = ReadBracket(text.substr(0, dot));
+    if (!bracket) return std::nullopt;
+    const bool named = std::any_of(brackets.begin(), brackets.end(), [&](const LevelBracket& b) {
+      return b.N == bracket->N && b.L == bracket->L;
+    });
+    if (named) return std::nullopt;
+    brackets.push_back(*bracket);
+    if (dot == std::string_view::npos) return brackets;
+    text.remove_prefix(dot + 1);
+  }
+}
+
+std::string LogFile(const std::vector<LevelBracket>& brackets) {
+  return std::string(kFileHeading) + WriteLog(brackets) + "\n";
+}
+
+std::optional<std::vector<LevelBracket>> ReadLogFile(std::string_view file) {
+  if (file.substr(0, kFileHeading.size()) != kFileHeading) return std::nullopt;
+  file.remove_prefix(kFileHeading.size());
+  if (file.empty() || file.back() != '\n') return std::nullopt;
+  file.remove_suffix(1);
+  return ReadLog(file);
+}
+
+std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSeparator) {
+  const char field = decimalSeparator == ',' ? ';' : ',';
+  const std::vector<std::string> headings = {"n",
+                                             "l",
+                                             "untere Energie in eV",
+                                             "obere Energie in eV",
+                                             "Nachkommastellen",
+                                             "Bohr in eV",
+                                             "Abstand zu Bohr in eV"};
+  std::string csv;
+  for (std::size_t i = 0; i < headings.size(); ++i) csv += (i > 0 ? std::string(1, field) : "") + headings[i];
+  csv += '\n';
+  for (const LevelBracket& bracket : brackets) {
+    const double middle = (ElectronVolts(bracket.Lower) + ElectronVolts(bracket.Upper)) / 2;
+    const std::vector<std::string> values = {std::to_string(bracket.N),
+                                             std::to_string(bracket.L),
+                                             EnergyText(bracket.Lower, decimalSeparator),
+                                             EnergyText(bracket.Upper, decimalSeparator),
+                                             std::to_string(DecimalsFixed(bracket)),
+                                             FixedText(BohrLevel(bracket.N), 7, decimalSeparator),
+                                             FixedText(middle - BohrLevel(bracket.N), 8, decimalSeparator)};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) csv += field;
+      csv += Quoted(values[i], field);
+    }
+    csv += '\n';
+  }
+  return csv;
+}
+
+std::string FoundText(int found) {
+  return std::to_string(found) + " von " + std::to_string(kStatesInRange) + " Zuständen gefunden";
+}
+
+std::vector<std::string> SchemeInWords(const std::vector<LevelBracket>& brackets, char decimalSeparator) {
+  std::vector<std::string> lines;
+  lines.push_back("Termschema: " + FoundText(static_cast<int>(brackets.size())) + ".");
+  for (const LevelBracket& bracket : brackets) {
+    const double middle = (ElectronVolts(bracket.Lower) + ElectronVolts(bracket.Upper)) / 2;
+    const int decimals = DecimalsFixed(bracket);
+    lines.push_back(LevelName(bracket.N, bracket.L) + ": zwischen " +
+                    EnergyText(bracket.Lower, decimalSeparator) + " eV und " +
+                    EnergyText(bracket.Upper, decimalSeparator) + " eV, " + std::to_string(decimals) +
+                    (decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " sicher; Bohr " +
+                    FixedText(BohrLevel(bracket.N), 4, decimalSeparator) + " eV, Abstand " +
+                    FixedText(middle - BohrLevel(bracket.N), 4, decimalSeparator) + " eV.");
+  }
+  const std::vector<SpectralLine> spectral = SpectralLines(brackets);
+  if (!spectral.empty()) lines.push_back("Linien (Übergänge mit Δl = ±1):");
+  for (const SpectralLine& line : spectral) {
+    std::string text = LevelName(line.Upper.N, line.Upper.L) + " → " + LevelName(line.Lower.N, line.Lower.L) +
+                       ": " + FixedText(line.ShortestNm, 2, decimalSeparator) + " bis " +
+                       FixedText(line.LongestNm, 2, decimalSeparator) + " nm";
+    if (const MeasuredLine* measured = MeasuredLineOf(line.Upper.N, line.Lower.N)) {
+      text += "; gemessen (" + std::string(measured->Name) + ") " +
+              FixedText(measured->Nanometres, 2, decimalSeparator) + " nm";
+    }
+    lines.push_back(text + ".");
+  }
+  return lines;
+}
+
+}  // namespace spectrum
