@@ -108,6 +108,17 @@ void TForm1::NameControls() {
   NameForScreenReaders(Button4, "Löschen", "Löscht das Orbitalbild");
   NameForScreenReaders(Button9, "Orbitale schließen");
 
+  NameForScreenReaders(Button19, "Termschema",
+                       "Zeigt die gefundenen Eigenwerte, Bohrs Niveaus und die Spektrallinien");
+  NameForScreenReaders(Panel14, "Termschema");
+  NameForScreenReaders(PaintBox4, "Termschema", "noch kein Eigenwert gefunden");
+  NameForScreenReaders(Memo2, "Termschema als Text");
+  NameForScreenReaders(Button20, "Als Text", "Zeigt das Termschema als Tabelle in Worten");
+  NameForScreenReaders(Button24, "Als Bild", "Zeigt das Termschema wieder als Bild");
+  NameForScreenReaders(Button21, "Neu beginnen", "Löscht alle gefundenen Eigenwerte, nach einer Rückfrage");
+  NameForScreenReaders(Button22, "clipboard – Bild in die Zwischenablage", "Kopiert das Termschema als Bild");
+  NameForScreenReaders(Button23, "Termschema schließen");
+
   NameForScreenReaders(Panel6, "Info");
   NameForScreenReaders(Button7, "Zum Programm");
   NameForScreenReaders(ScrollBox1, "Erklärung");

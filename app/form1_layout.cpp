@@ -127,6 +127,8 @@ void TForm1::CreateEnergyPanel() {
   RadioButton9 = Named(new ui::TRadioButton(Panel12, 72, 108, 33, 17, "2"), "RadioButton9");
   RadioButton10 = Named(new ui::TRadioButton(Panel12, 72, 134, 33, 17, "3"), "RadioButton10");
   RadioButton11 = Named(new ui::TRadioButton(Panel12, 72, 160, 41, 17, "4"), "RadioButton11");
+  // Beside "Anleitung": opens the student's term scheme over this panel.
+  Button19 = Named(new ui::TButton(Panel3, 744, 13, 113, 20, "Termschema"), "Button19");
 }
 
 void TForm1::CreateMainButtons() {
@@ -140,6 +142,30 @@ void TForm1::CreateMainButtons() {
   Button3->SetEnabled(false);
   Button6 = Named(new ui::TButton(Panel2, 838, 16, 67, 41, "Info"), "Button6");
   Button2 = Named(new ui::TButton(Panel2, 920, 16, 65, 41, "Ende"), "Button2");
+}
+
+// The term scheme lies over the energy panel, behind the distribution panel, which covers it while
+// a distribution is shown. Its picture and its text share the plot's place; the right column says
+// how many states are found and why they lie below Bohr's levels.
+void TForm1::CreateTermSchemePanel() {
+  Panel14 = Named(new ui::TPanel(this, 8, 324, 1008, 310, kPanelColor), "Panel14");
+  PaintBox4 = Named(plots::NewPlotSurface(*Panel14, kFormFont), "PaintBox4");
+  Memo2 = Named(new ui::TMemo(Panel14, 0, 0, 840, 310), "Memo2");
+  Memo2->SetColor(ui::clWhite);
+  Memo2->SetFont(Font(-13, false, ui::clBlack));
+  Memo2->SetReadOnlyScrolling();
+  Memo2->SetVisible(false);
+  Label22 = Named(new ui::TLabel(Panel14, 864, 8, 137, 34, ""), "Label22");
+  Label22->SetFont(Font(-13, true, ui::clWhite));
+  Label23 = Named(new ui::TLabel(Panel14, 864, 46, 137, 94, kTermSchemeInfo), "Label23");
+  Label23->SetFont(Font(-11, false, ui::clWhite));
+  Button20 = Named(new ui::TButton(Panel14, 864, 144, 113, 25, "Als Text"), "Button20");
+  Button24 = Named(new ui::TButton(Panel14, 864, 144, 113, 25, "Als Bild"), "Button24");
+  Button24->SetVisible(false);
+  Button21 = Named(new ui::TButton(Panel14, 864, 184, 113, 25, "Neu beginnen"), "Button21");
+  Button22 = Named(new ui::TButton(Panel14, 864, 224, 113, 25, "clipboard"), "Button22");
+  Button23 = Named(new ui::TButton(Panel14, 864, 264, 113, 25, "Schließen"), "Button23");
+  Panel14->SetVisible(false);
 }
 
 void TForm1::CreateDistributionPanel() {
@@ -248,15 +274,16 @@ void TForm1::CreateInfoPage() {
   Image3->SetPicture(PictureOf(WindowPicture::InfoPage));
 }
 
-// Tab visits the controls of the view in front in reading order: sliders, l, instructions,
-// plot unit and plot buttons, main buttons; the orbital panel's choices; the info page.
+// Tab visits the controls of the view in front in reading order: sliders, l, instructions, the
+// term scheme, plot unit and plot buttons, main buttons; the orbital panel's choices; the info page.
 void TForm1::SetTabOrder() {
-  ui::SetTabOrder({ScrollBar2,    ScrollBar3,    ScrollBar4,    ScrollBar5,   RadioButton7, RadioButton8,
-                   RadioButton9,  RadioButton10, RadioButton11, Button10,     Button11,     Memo1,
-                   RadioButton12, RadioButton13, Button13,      Button14,     Button15,     Button16,
-                   Button8,       Button1,       Button12,      Button5,      Button3,      Button6,
-                   Button2,       SpeedButton1,  SpeedButton2,  CheckBox1,    CheckBox2,    CheckBox3,
-                   RadioButton14, RadioButton15, RadioButton1,  RadioButton2, RadioButton3, RadioButton4,
-                   RadioButton5,  RadioButton6,  Button18,      Button17,     Button4,      Button9,
-                   Button7,       ScrollBox1});
+  ui::SetTabOrder({ScrollBar2,   ScrollBar3,    ScrollBar4,    ScrollBar5,   RadioButton7, RadioButton8,
+                   RadioButton9, RadioButton10, RadioButton11, Button10,     Button11,     Memo1,
+                   Button19,     Memo2,         Button20,      Button24,     Button21,     Button22,
+                   Button23,     RadioButton12, RadioButton13, Button13,     Button14,     Button15,
+                   Button16,     Button8,       Button1,       Button12,     Button5,      Button3,
+                   Button6,      Button2,       SpeedButton1,  SpeedButton2, CheckBox1,    CheckBox2,
+                   CheckBox3,    RadioButton14, RadioButton15, RadioButton1, RadioButton2, RadioButton3,
+                   RadioButton4, RadioButton5,  RadioButton6,  Button18,     Button17,     Button4,
+                   Button9,      Button7,       ScrollBox1});
 }

@@ -54,6 +54,8 @@ state_link::StateLink TForm1::LinkState() const {
     state.Shown = View::Orbitals;
   } else if (Panel9->Visible()) {
     state.Shown = distributionShown_ == plots::PlotQuantity::Density ? View::Density : View::Radial;
+  } else if (Panel14->Visible()) {
+    state.Shown = View::TermScheme;
   }
   if (state.Shown == View::Orbitals) {
     state_link::OrbitalSettings& orbital = state.Orbital;
@@ -68,6 +70,7 @@ state_link::StateLink TForm1::LinkState() const {
     orbital.InfoText = CheckBox3->Checked();
     orbital.AxisUnit = RadioButton15->Checked() ? Unit::Bohr : Unit::Nm;
   }
+  if (state.Shown == View::TermScheme) state.Log = log_.Brackets();
   return state;
 }
 
@@ -95,6 +98,8 @@ void TForm1::OpenLink(const std::string& link) {
     }
     if (reached != state.Sliders) limitedTo = PositionsText(reached);
     if (state.PlotUnit == Unit::Bohr) RadioButton13->SetChecked(true);
+    // Another student's term scheme is shown as it was handed in.
+    if (!state.Log.empty()) OpenLog(state.Log);
     switch (state.Shown) {
       case View::Energy:
         break;
@@ -106,6 +111,9 @@ void TForm1::OpenLink(const std::string& link) {
         break;
       case View::Orbitals:
         OpenOrbitals(state.Orbital);
+        break;
+      case View::TermScheme:
+        Button19->Click();
         break;
     }
   }

@@ -1,5 +1,5 @@
-// The context menus of the three pictures, for lab reports: copy the picture as the panel's
-// "clipboard" button does, save it as PNG, save the plotted values as CSV.
+// The context menus of the pictures, for lab reports: copy the picture as the panel's "clipboard"
+// button does, save it as PNG, save the plotted values (the term scheme's log) as CSV.
 #include <string>
 
 #include "platform/rtl/format_settings.h"
@@ -22,6 +22,7 @@ constexpr char kWaveName[] = "Wellenfunktion";
 constexpr char kRadialName[] = "Aufenthaltswahrscheinlichkeit";
 constexpr char kDensityName[] = "Wahrscheinlichkeitsdichte";
 constexpr char kOrbitalName[] = "Orbital";
+constexpr char kTermSchemeName[] = "Termschema";
 
 }  // namespace
 
@@ -49,9 +50,16 @@ void TForm1::CreatePictureMenus() {
   orbitals.Add(kSavePicture, [this] { SavePicture(*PaintBox1, kOrbitalName); });
   Panel1->SetMenuSurface(PaintBox1);
 
+  ui::TPopupMenu& terms = PaintBox4->PopupMenu();
+  terms.Add(kCopyPicture, [this] { Button22Click(); });
+  terms.Add(kSavePicture, [this] { SavePicture(*PaintBox4, kTermSchemeName); });
+  ui::TMenuItem& termValues = terms.Add(kSaveValues, [this] { SaveLogValues(); });
+  terms.OnPopup = [this, &termValues] { termValues.SetEnabled(log_.Found() > 0); };
+  Panel14->SetMenuSurface(PaintBox4);
+
   // The state as a link, where the program knows an address for it.
   if (ui::SiteAddress().empty()) return;
-  for (ui::TPopupMenu* menu : {&wave, &distribution, &orbitals}) {
+  for (ui::TPopupMenu* menu : {&wave, &distribution, &orbitals, &terms}) {
     menu->Add(kCopyLink, [this] { CopyLink(); });
     menu->Add(kShowQrCode, [this] { ShowLinkAsQrCode(); });
   }

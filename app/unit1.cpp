@@ -8,6 +8,7 @@
 #include "platform/rtl/int_to_str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dialogs.h"
 #include "plots/plot_rects.h"
 #include "plots/radius_readout.h"
 #include "window_pictures.h"
@@ -39,6 +40,7 @@ TForm1::TForm1()
   CreateWavePanel();
   CreateEnergyPanel();
   CreateMainButtons();
+  CreateTermSchemePanel();
   CreateDistributionPanel();
   CreateOrbitalPanel();
   CreateInfoPage();
@@ -47,6 +49,8 @@ TForm1::TForm1()
   BindEvents();
   FormCreate();
   CreatePictureMenus();
+  RestoreKeptLog();
+  ShowLog();
 }
 
 void TForm1::BindEvents() {
@@ -100,6 +104,12 @@ void TForm1::BindEvents() {
   CheckBox3->OnClick = act(&TForm1::CheckBox3Click);
   RadioButton14->OnClick = act(&TForm1::RadioButton14Click);
   RadioButton15->OnClick = act(&TForm1::RadioButton15Click);
+  Button19->OnClick = act(&TForm1::Button19Click);
+  Button23->OnClick = act(&TForm1::Button23Click);
+  Button20->OnClick = act(&TForm1::Button20Click);
+  Button24->OnClick = act(&TForm1::Button24Click);
+  Button21->OnClick = act(&TForm1::Button21Click);
+  Button22->OnClick = act(&TForm1::Button22Click);
 }
 
 void TForm1::SetObserver(TForm1Observer* observer) { observer_ = observer != nullptr ? observer : &kNobody; }
@@ -115,6 +125,7 @@ void TForm1::FormCreate() {
   DistributionImage = NewImage(plots::PlotRect);
   OrbitalViewImage = NewImage(orbital::OrbitalRect);
   OrbitalRenderImage = NewImage(orbital::OrbitalRect);
+  TermSchemeImage = NewImage(plots::PlotRect);
   WaveCurve = std::make_unique<plots::WaveCurveColumns>();
 }
 
@@ -123,8 +134,10 @@ void TForm1::FormActivate() {
   SolveRadialEquation();
   // The pixel geometry of the zooms is made ready while the student reads the info page.
   PrepareOrbitalZooms();
-  // A link is opened as the user's first action, once the window is on the screen.
+  // A link is opened as the user's first action, once the window is on the screen; a log that
+  // could not be read is told of then too.
   if (!startLink_.empty()) ui::RunSoon([this] { OpenLink(std::exchange(startLink_, {})); });
+  if (!startNotice_.empty()) ui::RunSoon([this] { ui::ShowErrorMessage(std::exchange(startNotice_, {})); });
 }
 
 void TForm1::Button2Click() {
@@ -132,6 +145,7 @@ void TForm1::Button2Click() {
   DistributionImage.reset();
   OrbitalViewImage.reset();
   OrbitalRenderImage.reset();
+  TermSchemeImage.reset();
   Close();
 }
 
@@ -147,8 +161,10 @@ void TForm1::SolveRadialEquation() {
                       ScrollBar5->Position()};
   settings.Unit = Unit();
   plots::WaveView view = Wave();
-  Edit1->SetText(plots::SolveRadialEquation(*state_, settings, view, *WaveCurve).EnergyText);
+  const plots::WaveRunResult result = plots::SolveRadialEquation(*state_, settings, view, *WaveCurve);
+  Edit1->SetText(result.EnergyText);
   DescribeWavePlot();
+  NoteRun(result.Summary.shape);
   observer_->SolverRun();
 }
 

@@ -29,6 +29,7 @@
 #include "plots/wave_view.h"
 #include "solver/radius_scale.h"
 #include "solver/solver_state.h"
+#include "spectrum/eigenvalue_log.h"
 
 // The program's window: its controls by name, the off-screen images of the finished
 // pictures, the solver record and the event handlers.
@@ -105,6 +106,15 @@ class TForm1 : public ui::TForm {
   // Distribution panel: "neu zeichnen" and "clipboard".
   void Button15Click();
   void Button16Click();
+  // The term scheme: "Termschema" opens it over the energy panel, "Schließen" closes it; "Als Text"
+  // and "Als Bild" show it in words or as the picture; "Neu beginnen" clears the log after a
+  // question; "clipboard" copies the picture.
+  void Button19Click();
+  void Button23Click();
+  void Button20Click();
+  void Button24Click();
+  void Button21Click();
+  void Button22Click();
   // Orbital panel: "Löschen", "clipboard" and "neu zeichnen".
   void Button4Click();
   void Button17Click();
@@ -115,6 +125,7 @@ class TForm1 : public ui::TForm {
   void SavePicture(ui::TPaintBox& surface, const std::string& fileName);
   void SaveWaveValues();
   void SaveDistributionValues();
+  void SaveLogValues();
 
   // The radius read-out under the pointer, and the areas that blank it.
   void PaintBox3MouseMove(int X, int Y);
@@ -135,6 +146,8 @@ class TForm1 : public ui::TForm {
   void ShowLinkAsQrCode();
 
   solver::SolverState& State() { return *state_; }
+  // The student's log of eigenvalues found by hand.
+  const spectrum::EigenvalueLog& Log() const { return log_; }
   // Who is told of the work the handlers start; nobody when null.
   void SetObserver(TForm1Observer* observer);
 
@@ -232,6 +245,19 @@ class TForm1 : public ui::TForm {
   ui::TButton* Button17;
   ui::TButton* Button18;
 
+  // Term scheme panel, over the energy panel
+  ui::TButton* Button19;  // "Termschema", on Panel3
+  ui::TPanel* Panel14;
+  ui::TPaintBox* PaintBox4;
+  ui::TMemo* Memo2;  // the term scheme in words
+  ui::TLabel* Label22;
+  ui::TLabel* Label23;
+  ui::TButton* Button20;
+  ui::TButton* Button24;
+  ui::TButton* Button21;
+  ui::TButton* Button22;
+  ui::TButton* Button23;
+
   // Info page
   ui::TPanel* Panel6;
   ui::TLabel* Label13;
@@ -244,6 +270,7 @@ class TForm1 : public ui::TForm {
   std::unique_ptr<ui::TBitmap> DistributionImage;
   std::unique_ptr<ui::TBitmap> OrbitalViewImage;
   std::unique_ptr<ui::TBitmap> OrbitalRenderImage;
+  std::unique_ptr<ui::TBitmap> TermSchemeImage;
   // The points of the last wave-function curve, one per pixel column.
   std::unique_ptr<plots::WaveCurveColumns> WaveCurve;
 
@@ -251,6 +278,7 @@ class TForm1 : public ui::TForm {
   void CreateWavePanel();
   void CreateEnergyPanel();
   void CreateMainButtons();
+  void CreateTermSchemePanel();
   void CreateDistributionPanel();
   void CreateOrbitalPanel();
   void CreateOrbitalChoices();
@@ -280,6 +308,14 @@ class TForm1 : public ui::TForm {
   std::string LinkOfState() const;
   void OpenOrbitals(const state_link::OrbitalSettings& orbital);
 
+  // The log: each run noted, kept on this device after each change, shown on the panel.
+  void NoteRun(const solver::WaveShape& shape);
+  void LogChanged();
+  void KeepLog();
+  void RestoreKeptLog();
+  void ShowLog();
+  void OpenLog(const std::vector<spectrum::LevelBracket>& brackets);
+
   solver::RadiusUnitChoice Unit() const;
   plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
   plots::DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
@@ -292,6 +328,10 @@ class TForm1 : public ui::TForm {
   std::optional<state_link::Quantity> orbitalShown_;      // what the orbital surface shows, if anything
   std::optional<state_link::Quantity> orbitalComposed_;   // what OrbitalViewImage holds, if anything
   std::string startLink_;
+  spectrum::EigenvalueLog log_;
+  bool logFromLink_ = false;       // the log shown came from a link and is not kept here
+  bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
+  std::string startNotice_;        // said once the window is on the screen
   int actionDepth_ = 0;  // handlers of the user's action running now
   TForm1Observer* observer_;
 };

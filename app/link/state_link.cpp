@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "spectrum/log_text.h"
+
 namespace state_link {
 
 namespace {
@@ -31,6 +33,8 @@ std::string_view ViewName(View view) {
       return "radial";
     case View::Orbitals:
       return "orbitale";
+    case View::TermScheme:
+      return "termschema";
   }
   return "energie";
 }
@@ -59,7 +63,7 @@ std::optional<Unit> ReadUnit(std::string_view text) {
 }
 
 std::optional<View> ReadView(std::string_view text) {
-  for (const View view : {View::Energy, View::Density, View::Radial, View::Orbitals}) {
+  for (const View view : {View::Energy, View::Density, View::Radial, View::Orbitals, View::TermScheme}) {
     if (text == ViewName(view)) return view;
   }
   return std::nullopt;
@@ -143,6 +147,8 @@ std::string WriteFragment(const StateLink& state) {
     text += "&achseneinheit=";
     text += UnitName(orbital.AxisUnit);
   }
+  if (state.Shown == View::TermScheme && !state.Log.empty())
+    text += "&terme=" + spectrum::WriteLog(state.Log);
   return text;
 }
 
@@ -151,6 +157,7 @@ ReadResult ReadFragment(std::string_view fragment) {
   StateLink& state = result.State;
   OrbitalSettings orbital;
   std::vector<std::string> orbitalParts;  // read, but only of use in the orbital view
+  std::string logPart;                    // read, but only of use in the term scheme
   std::vector<std::string> keysSeen;
   bool viewRead = false;
 
@@ -184,6 +191,10 @@ ReadResult ReadFragment(std::string_view fragment) {
         read = Take(value, ReadUnit, state.PlotUnit);
       } else if (key == "ansicht") {
         read = viewRead = Take(value, ReadView, state.Shown);
+      } else if (key == "terme") {
+        // A log of the term scheme: all of it or nothing.
+        read = Take(value, spectrum::ReadLog, state.Log) && !state.Log.empty();
+        if (read) logPart = part;
       } else {
         ofOrbitals = true;
         if (key == "orbital") {
@@ -218,6 +229,10 @@ ReadResult ReadFragment(std::string_view fragment) {
     state.Orbital = orbital;
   } else {
     result.Ignored.insert(result.Ignored.end(), orbitalParts.begin(), orbitalParts.end());
+  }
+  if (!logPart.empty() && !(viewRead && state.Shown == View::TermScheme)) {
+    state.Log.clear();
+    result.Ignored.push_back(logPart);
   }
   return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A state of the program as the fragment of a link (the part after '#'), for example
-//   e=136-10-98-41&l=0&einheit=nm&ansicht=radial
+//   e=136-10-98-41&l=0&einheit=nm&ansicht=radial&terme=1s136109843-1
 // The keys are short German words; docs/using.md lists them. Reading never fails: what cannot be
 // read is left at its start value and named, so the window can say what it ignored. Nothing here
 // knows the window: the window fills a StateLink from its controls and reaches a read one through
@@ -13,10 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "spectrum/eigenvalue_log.h"
+
 namespace state_link {
 
 enum class Unit { Nm, Bohr };  // nm or a₀
-enum class View { Energy, Density, Radial, Orbitals };
+enum class View { Energy, Density, Radial, Orbitals, TermScheme };
 enum class Quantity { Density, Radial };
 
 // The orbital panel: the quantity its surface shows (none while it is empty), the zoom button
@@ -39,6 +41,7 @@ struct StateLink {
   Unit PlotUnit = Unit::Nm;
   View Shown = View::Energy;
   OrbitalSettings Orbital;  // read and written in the orbital view only
+  std::vector<spectrum::LevelBracket> Log;  // the student's term scheme, in its view only
 
   bool operator==(const StateLink&) const = default;
 };

@@ -38,6 +38,10 @@ void ShowErrorMessage(const std::string& text) {
   }
 }
 
+bool AskQuestion(const std::string& text, const std::string& yes) {
+  return Hooks().AskQuestion ? Hooks().AskQuestion(text) : PlatformQuestion(text, yes);
+}
+
 TDialogHooks SetDialogHooks(TDialogHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
 
 }  // namespace ui

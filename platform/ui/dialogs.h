@@ -24,6 +24,10 @@ std::optional<std::string> AskSaveFileName(const TSaveDialogOptions& options);
 // closed.
 void ShowErrorMessage(const std::string& text);
 
+// Asks the user a question before something that cannot be undone: true when the user goes on
+// with `yes` (the caption of the button that does it), false for "Abbrechen" or closing the box.
+bool AskQuestion(const std::string& text, const std::string& yes);
+
 // `path` with ".extension" added when the name after its last '/' has no extension of its own:
 // no '.', or nothing after its last '.'.
 std::string WithExtension(const std::string& path, const std::string& extension);
@@ -34,6 +38,7 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 struct TDialogHooks {
   std::function<std::optional<std::string>(const TSaveDialogOptions&)> AskSaveFileName;
   std::function<void(const std::string& text)> ShowErrorMessage;
+  std::function<bool(const std::string& text)> AskQuestion;
 };
 
 // Puts `hooks` in place and returns those in place before.

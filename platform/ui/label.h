@@ -16,6 +16,8 @@ class TLabel : public TControl {
   TLabel(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const { return caption_; }
+  // Another text; a label sized to its text resizes.
+  void SetCaption(const std::string& caption);
   // A font of its own; a label sized to its text resizes.
   void SetFont(const TFont& font) override;
 

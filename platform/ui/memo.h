@@ -16,6 +16,9 @@ class TMemo : public TControl {
 
   std::vector<std::string> Lines() const;
   void SetLines(const std::vector<std::string>& lines);
+  // A box the program writes and the user only reads, scrolling where its lines need more room:
+  // for text the program shows in place of a picture.
+  void SetReadOnlyScrolling();
   // The box's background.
   void SetColor(TColor color);
   // The face, size and weight of the text, which is shown in the font's colour.

@@ -91,7 +91,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndTheRoleOfItsKind) {
         << "unnamed control at " << widget->x() << "," << widget->y() << " in "
         << QAccessible::queryAccessibleInterface(widget->parentWidget())->text(QAccessible::Name).toStdString();
   }
-  EXPECT_EQ(controls, 89);  // every control of the layout was looked at, and no part of one
+  EXPECT_EQ(controls, 100);  // every control of the layout was looked at, and no part of one
 }
 
 TEST_F(AccessibilityTest, RadioButtonsReportTheirStateAndArePressedLikeAClick) {

@@ -30,6 +30,13 @@ std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) 
           {"Button10", f.Button10},
           {"Button11", f.Button11},
           {"Memo1", f.Memo1},
+          {"Button19", f.Button19},
+          {"Memo2", f.Memo2},
+          {"Button20", f.Button20},
+          {"Button24", f.Button24},
+          {"Button21", f.Button21},
+          {"Button22", f.Button22},
+          {"Button23", f.Button23},
           {"RadioButton12", f.RadioButton12},
           {"RadioButton13", f.RadioButton13},
           {"Button13", f.Button13},
@@ -106,8 +113,13 @@ std::vector<ViewRound> ViewRounds() {
       // The energy setting: a radio group is one stop, its checked button; disabled buttons are passed.
       {"energy setting",
        [](WindowDriver& w) { w.LeaveInfoPage(); },
-       {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10", "RadioButton12",
-        "Button13", "Button14", "Button12", "Button5", "Button6", "Button2"}},
+       {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10", "Button19",
+        "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2"}},
+      // The term scheme over the energy panel: its own buttons, the picture's unit and the main buttons.
+      {"term scheme",
+       [](WindowDriver& w) { w.Click(*w.form.Button19); },
+       {"Button20", "Button21", "Button22", "Button23", "RadioButton12", "Button13", "Button14", "Button12",
+        "Button5", "Button6", "Button2"}},
       // The distribution over the energy panel: the clicked button keeps the focus.
       {"distribution",
        [](WindowDriver& w) { w.Click(*w.form.Button12); },
@@ -116,8 +128,8 @@ std::vector<ViewRound> ViewRounds() {
       // The orbitals over everything: the focus moves on from the covered button.
       {"orbitals",
        [](WindowDriver& w) { w.Click(*w.form.Button3); },
-       {"SpeedButton1", "SpeedButton2", "CheckBox1", "CheckBox2", "CheckBox3", "RadioButton14", "RadioButton1",
-        "Button17", "Button4", "Button9"}},
+       {"SpeedButton1", "SpeedButton2", "CheckBox1", "CheckBox2", "CheckBox3", "RadioButton14",
+        "RadioButton1", "Button17", "Button4", "Button9"}},
   };
 }
 

@@ -1,12 +1,13 @@
-#include "platform/ui/platform_dialogs.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <optional>
 #include <string>
+
+#include "platform/ui/platform_dialogs.h"
 
 namespace ui {
 
@@ -37,12 +38,29 @@ std::optional<std::string> PlatformSaveDialog(const TSaveDialogOptions& options)
 }
 
 // Titled like the window it belongs to.
+QString Title(QWidget* window) {
+  return window != nullptr ? window->windowTitle() : QApplication::applicationDisplayName();
+}
+
 void PlatformErrorMessage(const std::string& text) {
   QWidget* window = QApplication::activeWindow();
-  const QString title = window != nullptr ? window->windowTitle() : QApplication::applicationDisplayName();
-  QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(text), QMessageBox::Ok, window);
+  QMessageBox box(QMessageBox::Warning, Title(window), QString::fromStdString(text), QMessageBox::Ok, window);
   box.setTextFormat(Qt::PlainText);  // a path or a link may look like markup: it is shown as it is
   box.exec();
+}
+
+// The buttons say what they do, in German: Qt's own "Yes" and "No" would come untranslated.
+bool PlatformQuestion(const std::string& text, const std::string& yes) {
+  QWidget* window = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Question, Title(window), QString::fromStdString(text), QMessageBox::NoButton,
+                  window);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* goOn = box.addButton(QString::fromStdString(yes), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == goOn;
 }
 
 }  // namespace ui

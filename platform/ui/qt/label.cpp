@@ -32,6 +32,12 @@ TLabel::TLabel(TControl* parent, int left, int top, int width, int height, const
   peer_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  peer_.setText(QString::fromStdString(caption));
+  if (autoSize_) peer_.adjustSize();
+}
+
 void TLabel::SetFont(const TFont& font) {
   ApplyFont(peer_, font);
   if (autoSize_) peer_.adjustSize();

@@ -36,6 +36,12 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
   peer_.setPlainText(text.join('\n'));
 }
 
+void TMemo::SetReadOnlyScrolling() {
+  peer_.setReadOnly(true);
+  peer_.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  peer_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void TMemo::SetColor(TColor color) { ApplyBoxColor(peer_, color); }
 
 void TMemo::SetFont(const TFont& font) { ApplyBoxFont(peer_, font); }

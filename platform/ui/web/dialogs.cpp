@@ -9,4 +9,9 @@ std::optional<std::string> PlatformSaveDialog(const TSaveDialogOptions& options)
 
 void PlatformErrorMessage(const std::string& text) { vd_show_message(text.c_str()); }
 
+// The browser's own question, whose buttons are its own ("OK", "Abbrechen").
+bool PlatformQuestion(const std::string& text, const std::string&) {
+  return vd_ask_question(text.c_str()) != 0;
+}
+
 }  // namespace ui

@@ -54,6 +54,7 @@ void vd_set_color(int handle, std::uint32_t rgb);      // background
 void vd_set_border_color(int handle, std::uint32_t rgb);  // shapes
 void vd_set_checked(int handle, int checked);
 void vd_set_read_only(int handle, int readOnly);  // edits
+void vd_set_scrolling(int handle, int scrolling);               // memos: scroll where the lines need room
 void vd_set_range(int handle, int min, int max, int position);  // scroll bar
 void vd_set_cursor(int handle, int cross);
 void vd_set_tab_stop(int handle, int tabStop);
@@ -125,6 +126,15 @@ void vd_show_fragment(const char* utf8);
 // the text written beneath; Esc, a click or a tap closes it, and the keyboard focus returns. The
 // page loads its QR encoder (lib/qrcode.js) the first time; when it cannot, a notice says so.
 void vd_show_qr_code(const char* utf8);
+// The student's work in the site's storage (dom_bridge_storage.js): the text kept under `name`
+// (freed by the caller with free(); null when none or the storage is refused), keeping a text (1:
+// kept, 0: refused or full, the text before unchanged), and moving a text aside to a name of its
+// own (that name, freed by the caller; null when it could not).
+char* vd_saved_work_read(const char* name);
+int vd_saved_work_write(const char* name, const char* utf8);
+char* vd_saved_work_set_aside(const char* name);
+// A question the user answers with OK (1) or Cancel (0), the browser's own.
+int vd_ask_question(const char* utf8);
 void vd_program_ended(void);             // moduleArgs.onProgramEnded()
 void vd_console_error(const char* utf8); // one line in the console
 // The program has idle work: the page calls the program's export

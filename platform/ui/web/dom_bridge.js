@@ -389,6 +389,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A memo whose lines scroll where they need more room than the box has.
+  vd_set_scrolling__deps: ['$VdBridge'],
+  vd_set_scrolling: function (handle, scrolling) {
+    const entry = VdBridge.entry(handle, 'vd_set_scrolling');
+    if (entry && entry.kind === VdNumbers.MEMO) {
+      entry.element.classList.toggle('vd-scrolling', !!scrolling);
+    }
+  },
+
   vd_set_checked__deps: ['$VdBridge'],
   vd_set_checked: function (handle, checked) {
     const entry = VdBridge.entry(handle, 'vd_set_checked');

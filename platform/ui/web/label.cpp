@@ -26,6 +26,12 @@ TLabel::TLabel(TControl* parent, int left, int top, int width, int height, const
   vd_set_text(peer_.Handle(), caption.c_str());
 }
 
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  vd_set_text(peer_.Handle(), caption.c_str());
+  if (autoSize_) peer_.SetSize(CanvasTextWidth(peer_.Font(), caption_), CanvasTextHeight(peer_.Font()));
+}
+
 void TLabel::SetFont(const TFont& font) {
   TControl::SetFont(font);
   // Sized to its text: the page sizes the element itself; the window knows its extent for hit tests.

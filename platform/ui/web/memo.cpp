@@ -24,6 +24,9 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
   vd_set_text(peer_.Handle(), text.c_str());
 }
 
+// The page's text box is read-only already; it scrolls where its lines need more room.
+void TMemo::SetReadOnlyScrolling() { vd_set_scrolling(peer_.Handle(), 1); }
+
 void TMemo::SetColor(TColor color) {
   vd_set_color(peer_.Handle(), RgbOf(color));
 }
