@@ -332,7 +332,7 @@ class TForm1 : public ui::TForm {
   bool logFromLink_ = false;       // the log shown came from a link and is not kept here
   bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
   std::string startNotice_;        // said once the window is on the screen
-  int actionDepth_ = 0;  // handlers of the user's action running now
+  int actionDepth_ = 0;            // handlers of the user's action running now
   TForm1Observer* observer_;
 };
 

@@ -40,7 +40,7 @@ struct StateLink {
   int L = 0;
   Unit PlotUnit = Unit::Nm;
   View Shown = View::Energy;
-  OrbitalSettings Orbital;  // read and written in the orbital view only
+  OrbitalSettings Orbital;                  // read and written in the orbital view only
   std::vector<spectrum::LevelBracket> Log;  // the student's term scheme, in its view only
 
   bool operator==(const StateLink&) const = default;
