@@ -155,9 +155,9 @@ void TForm1::CreateTermSchemePanel() {
   Memo2->SetFont(Font(-13, false, ui::clBlack));
   Memo2->SetReadOnlyScrolling();
   Memo2->SetVisible(false);
-  Label22 = Named(new ui::TLabel(Panel14, 864, 8, 137, 34, ""), "Label22");
+  Label22 = Named(new ui::TLabel(Panel14, 864, 6, 137, 46, ""), "Label22");
   Label22->SetFont(Font(-13, true, ui::clWhite));
-  Label23 = Named(new ui::TLabel(Panel14, 864, 46, 137, 94, kTermSchemeInfo), "Label23");
+  Label23 = Named(new ui::TLabel(Panel14, 864, 54, 137, 86, kTermSchemeInfo), "Label23");
   Label23->SetFont(Font(-11, false, ui::clWhite));
   Button20 = Named(new ui::TButton(Panel14, 864, 144, 113, 25, "Als Text"), "Button20");
   Button24 = Named(new ui::TButton(Panel14, 864, 144, 113, 25, "Als Bild"), "Button24");

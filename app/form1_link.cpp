@@ -84,6 +84,7 @@ void TForm1::OpenLink(const std::string& link) {
   const state_link::ReadResult read = state_link::ReadFragment(state_link::FragmentOf(link));
   std::string limitedTo;  // the positions the sliders took where the link's were beyond them
   ++actionDepth_;
+  openingLink_ = true;
   if (read.AnyRead) {
     const state_link::StateLink& state = read.State;
     Button7->Click();
@@ -117,6 +118,7 @@ void TForm1::OpenLink(const std::string& link) {
         break;
     }
   }
+  openingLink_ = false;
   --actionDepth_;
   if (read.AnyRead) {
     ShowStateInAddress();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "form1_style.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -19,13 +18,15 @@ namespace {
 // The name the log is kept under on this device.
 constexpr char kLogName[] = "termschema";
 
-constexpr char kFromLink[] = "Termschema aus dem Link, nicht gespeichert. ";
+constexpr char kFromLink[] = " (aus dem Link)";
 
 }  // namespace
 
 // ---- The log ----
 
+// The runs that open a link are the link's, not the student's search: they are not noted.
 void TForm1::NoteRun(const solver::WaveShape& shape) {
+  if (openingLink_) return;
   const spectrum::EnergyUnits energy = spectrum::EnergyOfSliders(
       ScrollBar2->Position(), ScrollBar3->Position(), ScrollBar4->Position(), ScrollBar5->Position());
   if (log_.Note(state_->AngularMomentumL, energy, shape)) LogChanged();
@@ -64,8 +65,7 @@ void TForm1::RestoreKeptLog() {
 
 void TForm1::ShowLog() {
   const char separator = rtl::FormatSettings().DecimalSeparator;
-  Label22->SetCaption(spectrum::FoundText(log_.Found()));
-  Label23->SetCaption((logFromLink_ ? std::string(kFromLink) : std::string()) + form1_style::kTermSchemeInfo);
+  Label22->SetCaption(spectrum::FoundText(log_.Found()) + (logFromLink_ ? kFromLink : ""));
   const std::vector<std::string> words = spectrum::SchemeInWords(log_.Brackets(), separator);
   Memo2->SetLines(words);
   PaintBox4->SetShownContent(words.front());

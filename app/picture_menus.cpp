@@ -53,8 +53,7 @@ void TForm1::CreatePictureMenus() {
   ui::TPopupMenu& terms = PaintBox4->PopupMenu();
   terms.Add(kCopyPicture, [this] { Button22Click(); });
   terms.Add(kSavePicture, [this] { SavePicture(*PaintBox4, kTermSchemeName); });
-  ui::TMenuItem& termValues = terms.Add(kSaveValues, [this] { SaveLogValues(); });
-  terms.OnPopup = [this, &termValues] { termValues.SetEnabled(log_.Found() > 0); };
+  terms.Add(kSaveValues, [this] { SaveLogValues(); });
   Panel14->SetMenuSurface(PaintBox4);
 
   // The state as a link, where the program knows an address for it.

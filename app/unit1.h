@@ -330,6 +330,7 @@ class TForm1 : public ui::TForm {
   std::string startLink_;
   spectrum::EigenvalueLog log_;
   bool logFromLink_ = false;       // the log shown came from a link and is not kept here
+  bool openingLink_ = false;       // the handlers run to reach a link's state
   bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
   std::string startNotice_;        // said once the window is on the screen
   int actionDepth_ = 0;            // handlers of the user's action running now

@@ -41,11 +41,16 @@ CONTROLS = {
     "CheckBox3": ("check box", "Darstellung der Orbitale", "Infotext"),
     **{f"RadioButton{i}": ("radio button", "Darstellung der Orbitale", f"Zoomstufe {i}") for i in range(1, 7)},
     "Button9": ("push button", "Orbitale", "Orbitale schließen"),
+    "Button19": ("push button", "Energie und Bahndrehimpuls", "Termschema"),
+    "Button20": ("push button", "Termschema", "Als Text"),
+    "Button24": ("push button", "Termschema", "Als Bild"),
+    "Button23": ("push button", "Termschema", "Termschema schließen"),
     "Edit1": ("text", "Energie des Elektrons", "Energie des Elektrons"),
     "Edit2": ("text", "Bahndrehimpuls l", "Bahndrehimpuls"),
     "PaintBox2": ("chart", "Wellenfunktion", None),
     "PaintBox3": ("chart", "Verteilung", None),
     "PaintBox1": ("chart", "Orbitale", None),
+    "PaintBox4": ("chart", "Termschema", None),
 }
 
 # The round and square boxes of radio buttons and check boxes as the toolkit's "Windows" style

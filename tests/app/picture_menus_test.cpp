@@ -78,6 +78,10 @@ void ShowDensity(WindowDriver& w) {
   w.LeaveInfoPage();
   w.Click(*w.form.Button12);
 }
+void ShowTermScheme(WindowDriver& w) {
+  w.LeaveInfoPage();
+  w.Click(*w.form.Button19);
+}
 void ShowOrbital(WindowDriver& w) {
   ShowRadial(w);
   w.Click(*w.form.Button3);
@@ -93,6 +97,8 @@ const Picture kPictures[] = {
      &TForm1::Button16, "Wahrscheinlichkeitsdichte", kPlotEntries},
     {"orbital", ShowOrbital, &TForm1::PaintBox1, &TForm1::Button18, &TForm1::OrbitalViewImage,
      &TForm1::Button17, "Orbital", kOrbitalEntries},
+    {"term scheme", ShowTermScheme, &TForm1::PaintBox4, &TForm1::Button22, &TForm1::TermSchemeImage,
+     &TForm1::Button22, "Termschema", kPlotEntries},
 };
 
 // Opens the surface's menu with a right click at `point` of the surface.
