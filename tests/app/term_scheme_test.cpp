@@ -8,13 +8,13 @@
 #include <cstdlib>
 
 #include "app/link/state_link.h"
+#include "app/unit1.h"
 #include "dialogs.h"
 #include "files.h"
 #include "pixels.h"
 #include "plots/plot_values.h"
 #include "spectrum/log_text.h"
 #include "spectrum/term_scheme_picture.h"
-#include "app/unit1.h"
 #include "waiting.h"
 #include "window_driver.h"
 
@@ -119,7 +119,10 @@ TEST(TermSchemeTest, TheLogSurvivesARestart) {
 }
 
 TEST(TermSchemeTest, ADamagedOrForeignFileIsSetAsideWithOneNotice) {
-  for (const std::string damaged : {"Velmorat-Termschema 1\n1s136109843\n", "\x7f" "ELF\x02\x01", "<html>"}) {
+  for (const std::string damaged : {"Velmorat-Termschema 1\n1s136109843\n",
+                                    "\x7f"
+                                    "ELF\x02\x01",
+                                    "<html>"}) {
     SCOPED_TRACE(damaged);
     std::filesystem::create_directories(std::filesystem::path(KeptLogPath()).parent_path());
     WriteFileBytes(KeptLogPath(), damaged);
