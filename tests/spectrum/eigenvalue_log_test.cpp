@@ -41,6 +41,34 @@ solver::WaveShape ShapeAt(solver::SolverState& state, std::int32_t depth, int l)
 std::int32_t Deeper(std::int32_t depth, std::int32_t step) { return (depth + step - 1) / step * step; }
 std::int32_t Shallower(std::int32_t depth, std::int32_t step) { return depth / step * step; }
 
+TEST(WaveShapeTest, CrossingsTurnsAndTheTailOfSmallCurves) {
+  struct Case {
+    const char* what;
+    std::vector<double> psi;  // one sample per column
+    int crossings;
+    int nodes;
+    bool tail;
+    int endSign;
+  };
+  const Case cases[] = {
+      {"runs away below the axis without crossing", {-5, -3, -2, -3, -8}, 0, 0, false, -1},
+      {"crosses in its tail and runs away", {-5, -3, -1, 2, 6}, 1, 0, true, 1},
+      {"a node, a lobe, then turns away", {-5, -1, 3, 5, 2, 1, 2, 9}, 1, 1, false, 1},
+      {"a node, a lobe, then crosses in its tail", {-5, -1, 3, 5, 2, -1, -7}, 2, 1, true, -1},
+      {"settles onto the axis after a lobe", {-5, -1, 3, 5, 2, 1, 0.5}, 1, 1, false, 1},
+      {"samples on the axis count on neither side", {-2, 0, 0, -1, 0, 3}, 1, 0, true, 1},
+      {"nothing but the axis", {0, 0, 0}, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    solver::WaveShape shape;
+    for (std::size_t i = 0; i < c.psi.size(); ++i) shape.Add(static_cast<std::int32_t>(i), c.psi[i]);
+    EXPECT_EQ(shape.Crossings(), c.crossings) << c.what;
+    EXPECT_EQ(shape.Nodes(), c.nodes) << c.what;
+    EXPECT_EQ(shape.TailCrossed(), c.tail) << c.what;
+    EXPECT_EQ(shape.EndSign(), c.endSign) << c.what;
+  }
+}
+
 TEST(WaveShapeTest, NodesAndTailFromTheSolversSamplesAtEveryEigenvalue) {
   auto state = FreshState();
   for (const Eigenvalue& e : kEigenvalues) {

@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const OwnSavedWork savedWork;
   QApplication application(argc, argv);
   if (!TakeDecimalSeparator(argc, argv, "desktop_links")) return 2;
   std::string notice;

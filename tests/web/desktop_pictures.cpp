@@ -8,6 +8,7 @@
 //   radial.png       PaintBox3 after "Radiale Aufenthaltswahrscheinlichkeit"
 //   orbital.png      PaintBox1 after "Orbitale zeigen", zoom 10, both axes and the info text
 //   orbital-again.png  PaintBox1 after zoom 8, zoom 10 again, the info text off and on again
+//   term-scheme.png  PaintBox4 of a window that opened kTermSchemeLink
 // and the files the pictures' menus write on the desktop for "Werte speichern …":
 //   wave-l2.csv      PaintBox2's values after l = 2
 //   radial.csv       PaintBox3's values after "Radiale Aufenthaltswahrscheinlichkeit"
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "app/unit1.h"
+#include "desktop_program.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt/qt_pixels.h"
@@ -58,8 +60,15 @@ bool SaveFromMenu(ui::TPaintBox& surface, const char* caption, const std::string
 
 }  // namespace
 
+// A student's term scheme as a link: 1s, 2s and 2p to the last decimal, 3p and 4f to 0,001 eV and 5g
+// to 0,1 eV (a band), with the lines between them. The browser test opens the same link.
+constexpr char kTermSchemeLink[] =
+    "#e=34-3-69-58&l=1&ansicht=termschema&terme=1s136109843-1.2s34036958-1.2p34036961-1.3p15130000-10000."
+    "3d15125569-1.4f8510000-10000.5g6000000-1000000";
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const OwnSavedWork savedWork;
   QApplication application(argc, argv);
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: desktop_pictures FOLDER [DECIMAL-SEPARATOR]\n");
@@ -90,5 +99,8 @@ int main(int argc, char** argv) {
   form.CheckBox3->SetChecked(false);
   form.CheckBox3->SetChecked(true);
   written &= Save(form.PaintBox1->Picture(), folder, "orbital-again.png");
+  TForm1 terms;
+  terms.OpenLink(kTermSchemeLink);
+  written &= Save(terms.PaintBox4->Picture(), folder, "term-scheme.png");
   return written ? 0 : 1;
 }

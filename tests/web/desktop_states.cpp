@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const OwnSavedWork savedWork;
   QApplication application(argc, argv);
   if (!TakeDecimalSeparator(argc, argv, "desktop_states")) return 2;
   TForm1 form;

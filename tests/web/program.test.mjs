@@ -14,8 +14,18 @@ const VIEW_ROUNDS = [
   { view: 'info page', reach: [], round: ['Button7', 'ScrollBox1'] },
   {
     view: 'energy setting', reach: ['Button7'],
-    round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'RadioButton12',
-      'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
+    round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'Button19',
+      'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
+  },
+  {
+    view: 'term scheme', reach: ['Button19'],
+    round: ['Button20', 'Button21', 'Button22', 'Button23', 'RadioButton12', 'Button13', 'Button14', 'Button12',
+      'Button5', 'Button6', 'Button2'],
+  },
+  {
+    view: 'energy setting again', reach: ['Button23'],
+    round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'Button19',
+      'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
   },
   {
     view: 'distribution', reach: ['Button12'],
