@@ -82,7 +82,11 @@ void TForm1::Button19Click() {
   ShowLog();
 }
 
-void TForm1::Button23Click() { Panel14->SetVisible(false); }
+// The focus goes back to the button that opened the panel.
+void TForm1::Button23Click() {
+  Panel14->SetVisible(false);
+  Button19->SetFocus();
+}
 
 // "Als Text" and "Als Bild" share a place: exactly one of them is visible.
 void TForm1::Button20Click() {

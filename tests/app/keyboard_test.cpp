@@ -120,6 +120,11 @@ std::vector<ViewRound> ViewRounds() {
        [](WindowDriver& w) { w.Click(*w.form.Button19); },
        {"Button20", "Button21", "Button22", "Button23", "RadioButton12", "Button13", "Button14", "Button12",
         "Button5", "Button6", "Button2"}},
+      // Closed, the term scheme gives the focus back to the button that opened it.
+      {"energy setting again",
+       [](WindowDriver& w) { w.Click(*w.form.Button23); },
+       {"Button19", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2",
+        "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10"}},
       // The distribution over the energy panel: the clicked button keeps the focus.
       {"distribution",
        [](WindowDriver& w) { w.Click(*w.form.Button12); },

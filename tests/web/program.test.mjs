@@ -23,9 +23,10 @@ const VIEW_ROUNDS = [
       'Button5', 'Button6', 'Button2'],
   },
   {
+    // Closed, the term scheme gives the focus back to the button that opened it.
     view: 'energy setting again', reach: ['Button23'],
-    round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'Button19',
-      'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
+    round: ['Button19', 'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2',
+      'ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10'],
   },
   {
     view: 'distribution', reach: ['Button12'],

@@ -57,7 +57,10 @@ describe('the term scheme', () => {
     await page.click('#Button19');  // "Termschema"
     await waitForAnswers(page);
     assert.ok(await page.isVisible('#PaintBox4'), 'the term scheme shows');
-    assert.equal(await page.isVisible('#ScrollBar2'), false, 'it lies over the energy panel');
+    assert.ok(await page.$eval('#ScrollBar2', (slider) => {
+      const box = slider.getBoundingClientRect();
+      return document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2)?.closest('#Panel14') !== null;
+    }), 'it lies over the energy panel');
     assert.match(await page.textContent('#Label22'), /^\d+ von 15 Zuständen gefunden$/);
     const lines = await words(page);
     assert.match(lines[0], /^Termschema: \d+ von 15 Zuständen gefunden\.$/);
