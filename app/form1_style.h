@@ -21,8 +21,8 @@ inline const ui::TFont kFormFont = Font(-13, true, ui::clWindowText);
 
 // Why the student's levels in the term scheme lie below Bohr's dashed ones.
 inline constexpr char kTermSchemeInfo[] =
-    "Gestrichelt: Bohr, −13,6 eV/n². Ihre Werte liegen tiefer, zum Teil wegen der Konstanten "
-    "(sie geben −13,606 eV/n²), zum Teil wegen der Schrittweite der Integration.";
+    "Gestrichelt: Bohr, −13,6 eV/\u2060n². Ihre Werte liegen tiefer: wegen der Konstanten "
+    "(−13,606 eV/\u2060n²) und der Schrittweite der Integration.";
 
 // The panels fill the client area from (8, 8) to (1017, 713), with the same margin beyond.
 inline constexpr int kClientWidth = 1025;

@@ -24,6 +24,8 @@ constexpr int kLevelLength = 46;  // a level's line
 constexpr int kBohrRight = 410;   // the dashed lines end here, their labels follow
 
 // The spectrum: 90 to 1900 nm on a logarithmic scale.
+constexpr double kSpectrumFromNm = 90;
+constexpr double kSpectrumToNm = 1900;
 constexpr int kSpectrumLeft = 470;
 constexpr int kSpectrumRight = 826;
 constexpr int kMeasuredTop = 40;
@@ -49,8 +51,9 @@ int EnergyRow(double electronVolts) {
 
 // The column of a wavelength in nm.
 int WavelengthColumn(double nanometres) {
-  static const Extended left = LnOf(90);
-  static const Extended scale = static_cast<Extended>(kSpectrumRight - kSpectrumLeft) / (LnOf(1900) - left);
+  static const Extended left = LnOf(kSpectrumFromNm);
+  static const Extended scale =
+      static_cast<Extended>(kSpectrumRight - kSpectrumLeft) / (LnOf(kSpectrumToNm) - left);
   Extended offset = LnOf(nanometres) - left;
   offset = offset * scale;
   return kSpectrumLeft + rtl::RoundInt32(offset);
@@ -167,9 +170,11 @@ void DrawSpectrum(ui::TCanvas& canvas, const std::vector<SpectralLine>& lines) {
 
   Text(canvas, kSpectrumLeft, kOwnTop - 18, "Aus Ihren Niveaus");
   DrawStrip(canvas, kOwnTop);
+  // Lines beyond the strip (5 → 4 lies near 4 µm) are only in the words.
   for (const SpectralLine& line : lines) {
-    const int from = WavelengthColumn(line.ShortestNm);
-    const int to = std::max(from + 1, WavelengthColumn(line.LongestNm));
+    if (line.LongestNm < kSpectrumFromNm || line.ShortestNm > kSpectrumToNm) continue;
+    const int from = WavelengthColumn(std::max(line.ShortestNm, kSpectrumFromNm));
+    const int to = std::max(from + 1, WavelengthColumn(std::min(line.LongestNm, kSpectrumToNm)));
     Fill(canvas, from, kOwnTop, to, kOwnTop + kStripHeight, ui::clBlack);
   }
   const int tickTop = kOwnTop + kStripHeight;
