@@ -84,6 +84,35 @@ describe('the term scheme', () => {
     assert.deepEqual(again, lines);
   });
 
+  test('"Neu beginnen" asks the browser\'s question and clears the log only when answered so', async (t) => {
+    const { page } = await openPage(t, browser, {
+      scripts: [() => {
+        window.velmoratQuestions = [];
+        window.confirm = (text) => {
+          window.velmoratQuestions.push(text);
+          return window.velmoratAnswer === true;
+        };
+      }],
+    });
+    await openProgram(page);
+    await page.click('#Button7');
+    await page.focus('#ScrollBar2');
+    await press(page, 'ArrowLeft', 4);  // from −14 to −13,6 eV: 1s between −13,7 and −13,6 eV
+    await page.click('#Button19');
+    await waitForAnswers(page);
+    assert.equal(await page.textContent('#Label22'), '1 von 15 Zuständen gefunden');
+    await page.click('#Button21');
+    await waitForAnswers(page);
+    assert.deepEqual(await page.evaluate(() => window.velmoratQuestions),
+      ['Alle gefundenen Eigenwerte aus dem Termschema löschen?']);
+    assert.equal(await page.textContent('#Label22'), '1 von 15 Zuständen gefunden');
+    await page.evaluate(() => { window.velmoratAnswer = true; });
+    await page.click('#Button21');
+    await waitForAnswers(page);
+    assert.equal(await page.textContent('#Label22'), '0 von 15 Zuständen gefunden');
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), STORAGE_KEY), 'Velmorat-Termschema 1\n\n');
+  });
+
   test('a damaged entry in the site\'s storage is set aside with one notice', async (t) => {
     const { page } = await openPage(t, browser, {
       scripts: [() => {

@@ -26,6 +26,11 @@ class FirefoxPage extends BrowserPage {
     this.context = context;
     this.page = page;
     this.downloadFolder = downloads;
+    // A question of the program's ("Neu beginnen") is the browser's own confirm(): answered with
+    // "Abbrechen", as Playwright answers it in Chromium, so that no test waits on it.
+    page.on('dialog', (dialog) => {
+      dialog.dismiss().catch(() => {});
+    });
     // Firefox rounds pointer input to whole CSS pixels.
     this.can = { touch: true, menuKey: false, fractionalPoints: false };
     const mouse = page.mouse;

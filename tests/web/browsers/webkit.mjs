@@ -260,6 +260,9 @@ class WebKitSession {
         driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
           browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary: MINIBROWSER, args },
+          // A question of the program's ("Neu beginnen") is the browser's own confirm(): answered
+          // with "Abbrechen", as Playwright answers it in Chromium, and the command goes on.
+          unhandledPromptBehavior: 'dismiss',
         }).build();
         break;
       } catch (error) {
