@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/link/state_link.h"
 #include "app/unit1.h"
@@ -227,9 +229,15 @@ BENCHMARK(BM_StateFragment)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The student's log that the slider steps write goes to a folder of the run's own.
+  std::string dataHome = (std::filesystem::temp_directory_path() / "velmorat-bench.XXXXXX").string();
+  if (mkdtemp(dataHome.data()) == nullptr) dataHome = "/nonexistent";
+  setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataHome, ignored);
   return 0;
 }

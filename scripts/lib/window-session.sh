@@ -125,10 +125,12 @@ vd_display_ready() { [ -s "$VD_DIR/display" ] || ! kill -0 "$VD_XVFB_PID" 2>/dev
 
 # Starts Xvfb on the first free display with a cookie of its own (only clients holding it may
 # connect) and points DISPLAY and XAUTHORITY at it. The real window system is wanted, so Qt's
-# platform choice and a Wayland display of the caller's session are dropped.
+# platform choice and a Wayland display of the caller's session are dropped. The student's saved
+# work (the term scheme) goes to the session's folder too, never to the user's own.
 vd_start() {
   vd_require Xvfb xauth xdotool import compare identify convert
   VD_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmorat-display.XXXXXX")
+  export XDG_DATA_HOME="$VD_DIR/data"
   export XAUTHORITY="$VD_DIR/Xauthority"
   local cookie number
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
