@@ -136,9 +136,15 @@ void DrawLevels(ui::TCanvas& canvas, const std::vector<LevelBracket>& brackets) 
     const int left = ColumnLeft(bracket.L);
     const int top = EnergyRow(ElectronVolts(bracket.Upper));
     const int bottom = EnergyRow(ElectronVolts(bracket.Lower));
-    if (bottom - top >= 2) Fill(canvas, left, top, left + kLevelLength, bottom + 1, kBandBlue);
     const int y = EnergyRow((ElectronVolts(bracket.Lower) + ElectronVolts(bracket.Upper)) / 2);
-    Line(canvas, left, y, left + kLevelLength, y, kLevelBlue, 2);
+    if (bottom - top >= 2) {
+      // The eigenvalue lies somewhere in the band: its two ends are the student's two runs.
+      Fill(canvas, left, top, left + kLevelLength, bottom + 1, kBandBlue);
+      Line(canvas, left, top, left + kLevelLength, top, kLevelBlue);
+      Line(canvas, left, bottom, left + kLevelLength, bottom, kLevelBlue);
+    } else {
+      Line(canvas, left, y, left + kLevelLength, y, kLevelBlue, 2);
+    }
     CentredText(canvas, left + kLevelLength / 2, std::min(top, y - 1) - 15, LevelName(bracket.N, bracket.L));
   }
 }

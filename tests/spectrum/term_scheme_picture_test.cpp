@@ -40,7 +40,7 @@ const std::vector<LevelBracket> kSomeLevels = {
 
 TEST(TermSchemePictureTest, TheSamePixelsInEveryEdition) {
   EXPECT_EQ(DigestOf(Picture({})), "0xc5298b1db03b6031");
-  EXPECT_EQ(DigestOf(Picture(kSomeLevels)), "0x4f307736b6dfffe8");
+  EXPECT_EQ(DigestOf(Picture(kSomeLevels)), "0xe109b89f1cfa1afc");
 }
 
 TEST(TermSchemePictureTest, AWideBracketIsABandANarrowOneALine) {
