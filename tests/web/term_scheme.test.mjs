@@ -137,6 +137,12 @@ describe('the term scheme', () => {
     await waitForAnswers(page);
     assert.ok(await page.isVisible('#PaintBox4'), 'the link opens the term scheme');
     assert.equal(await page.textContent('#Label22'), '7 von 15 Zuständen gefunden (aus dem Link)');
+    // The count and the info line wrap at their labels' width, as on the desktop: nothing is cut off.
+    for (const label of ['#Label22', '#Label23']) {
+      const overflow = await page.$eval(label, (element) => [element.scrollWidth - element.clientWidth,
+        element.scrollHeight - element.clientHeight]);
+      assert.ok(overflow[0] <= 0 && overflow[1] <= 1, `${label} overflows by ${overflow}`);
+    }
     await expectCanvas(page, 'PaintBox4', 'term-scheme.png');
     // The link's log is shown, not kept on this device.
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), STORAGE_KEY), null);

@@ -398,6 +398,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A label of a given size whose words wrap at its width, as well as at its line breaks.
+  vd_set_word_wrap__deps: ['$VdBridge'],
+  vd_set_word_wrap: function (handle, wrap) {
+    const entry = VdBridge.entry(handle, 'vd_set_word_wrap');
+    if (entry && entry.kind === VdNumbers.LABEL) {
+      entry.element.classList.toggle('vd-wrapping', !!wrap);
+    }
+  },
+
   vd_set_checked__deps: ['$VdBridge'],
   vd_set_checked: function (handle, checked) {
     const entry = VdBridge.entry(handle, 'vd_set_checked');

@@ -24,6 +24,7 @@ TLabel::TLabel(TControl* parent, int left, int top, int width, int height, const
       caption_(caption),
       autoSize_(false) {
   vd_set_text(peer_.Handle(), caption.c_str());
+  vd_set_word_wrap(peer_.Handle(), 1);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
