@@ -54,8 +54,8 @@ void vd_set_color(int handle, std::uint32_t rgb);      // background
 void vd_set_border_color(int handle, std::uint32_t rgb);  // shapes
 void vd_set_checked(int handle, int checked);
 void vd_set_read_only(int handle, int readOnly);  // edits
-void vd_set_scrolling(int handle, int scrolling);               // memos: scroll where the lines need room
-void vd_set_word_wrap(int handle, int wrap);                     // labels of a given size: words wrap at its width
+void vd_set_scrolling(int handle, int scrolling);  // memos: scroll where the lines need room
+void vd_set_word_wrap(int handle, int wrap);       // labels of a given size: words wrap at its width
 void vd_set_range(int handle, int min, int max, int position);  // scroll bar
 void vd_set_cursor(int handle, int cross);
 void vd_set_tab_stop(int handle, int tabStop);
