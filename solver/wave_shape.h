@@ -40,7 +40,7 @@ class WaveShape {
   // Sign changes of Ψ from column to column.
   std::int32_t Crossings() const { return crossings_; }
   // The nodes before the tail: the crossings, without one that comes after the last turn.
-  std::int32_t Nodes() const { return crossings_ > 0 && TailCrossed() ? crossings_ - 1 : crossings_; }
+  std::int32_t Nodes() const { return TailCrossed() ? crossings_ - 1 : crossings_; }
   // Whether the last crossing was the tail's: it comes after the curve's last turn.
   bool TailCrossed() const { return crossings_ > 0 && lastCrossing_ > lastTurn_; }
   // +1 when the last sample lies below the axis line (Ψ > 0), −1 above it, 0 before any sample.

@@ -58,8 +58,8 @@ bool EigenvalueLog::Note(int l, EnergyUnits energy, const solver::WaveShape& sha
 
   const LevelBracket bracket{n, l, *sides.Below, *sides.Above};
   const auto place = std::lower_bound(brackets_.begin(), brackets_.end(), bracket, IsOrdered);
+  // The sides only ever move closer, so a bracket of a state already found is always narrower.
   if (place != brackets_.end() && place->N == n && place->L == l) {
-    if (bracket.Upper - bracket.Lower >= place->Upper - place->Lower) return false;
     *place = bracket;
   } else {
     brackets_.insert(place, bracket);

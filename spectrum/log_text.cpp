@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plots/plot_values.h"
 #include "spectral_lines.h"
 
 namespace spectrum {
@@ -40,11 +41,6 @@ std::optional<LevelBracket> ReadBracket(std::string_view part) {
   LevelBracket bracket{n, static_cast<int>(letter - kLetters), -*lower, -*lower + *width};
   if (!IsPossible(bracket)) return std::nullopt;
   return bracket;
-}
-
-std::string Quoted(const std::string& field, char fieldSeparator) {
-  if (field.find(fieldSeparator) == std::string::npos) return field;
-  return "\"" + field + "\"";
 }
 
 }  // namespace
@@ -112,7 +108,8 @@ std::optional<std::vector<LevelBracket>> ReadLogFile(std::string_view file) {
 }
 
 std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSeparator) {
-  const char field = decimalSeparator == ',' ? ';' : ',';
+  // No field holds the field separator: numbers carry the other one.
+  const char field = plots::FieldSeparatorFor(decimalSeparator);
   const std::vector<std::string> headings = {"n",
                                              "l",
                                              "untere Energie in eV",
@@ -134,7 +131,7 @@ std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSepara
                                              FixedText(middle - BohrLevel(bracket.N), 8, decimalSeparator)};
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (i > 0) csv += field;
-      csv += Quoted(values[i], field);
+      csv += values[i];
     }
     csv += '\n';
   }
