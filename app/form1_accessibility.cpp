@@ -3,8 +3,13 @@
 // drawing surfaces also say what they show now.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/int_to_str.h"
+#include "platform/ui/announcement.h"
+#include "plots/axis_rows.h"
+#include "plots/curve_description.h"
+#include "plots/distribution_views.h"
 #include "plots/plot_values.h"
 #include "unit1.h"
 
@@ -129,15 +134,42 @@ std::string TForm1::LastSolution() const {
   return "Energie " + plots::Trimmed(Edit1->Text()) + ", l = " + rtl::IntToStr(state_->AngularMomentumL);
 }
 
-void TForm1::DescribeWavePlot() {
-  PaintBox2->SetShownContent(LastSolution() + (RadioButton13->Checked() ? ", r in a₀" : ", r in nm"));
+std::string TForm1::UnitInWords() const { return RadioButton13->Checked() ? ", r in a₀" : ", r in nm"; }
+
+// The curve's crossings and tail in words, on the surface and, once the student pauses, told to
+// screen readers: the exercise without the picture. Not while the info page covers the plot.
+void TForm1::DescribeWavePlot(const solver::WaveShape& shape) {
+  const std::string curve = plots::WaveCurveInWords(plots::ReadWaveCurve(*WaveCurve, shape), Unit());
+  PaintBox2->SetShownContent(LastSolution() + UnitInWords() + ". " + curve);
+  if (!Panel6->Visible()) ui::Announce(LastSolution() + ". " + curve);
 }
 
+// Where the curve has its maximum, and how high it stands there (the density's may stand above the
+// plot, which cuts it off).
 void TForm1::DescribeDistributionPlot(bool radial) {
   PaintBox3->SetAccessibleName(radial ? kRadialHeading : kDensityHeading);
-  PaintBox3->SetShownContent(LastSolution() + (RadioButton13->Checked() ? ", r in a₀" : ", r in nm"));
+  std::int32_t top = -1;
+  std::int64_t height = 0;
+  for (std::int32_t i = 0; i <= std::min(state_->LastColumn, solver::kSampleColumns - 1); ++i) {
+    const std::int64_t h = radial ? plots::RadialProbHeight(state_->RadialProbColumns[i], state_->RadialProbMax)
+                                  : plots::DensityHeight(state_->DensityColumns[i], state_->DensityNorm);
+    if (top < 0 || h > height) {
+      top = i;
+      height = h;
+    }
+  }
+  std::string shown = LastSolution() + UnitInWords() + ".";
+  if (top >= 0 && height > 0) {
+    shown += " Maximum bei " + plots::RadiusInWords(top, Unit()) + ", " + rtl::IntToStr(height) +
+             " Bildpunkte über der Achse" +
+             (height > plots::kDistributionAxisRow ? ", über den oberen Rand hinaus abgeschnitten." : ".");
+  } else {
+    shown += " Die Kurve liegt auf der Achse.";
+  }
+  PaintBox3->SetShownContent(shown);
 }
 
+// The quantity, the state, the zoom, and the axes and info line drawn over the orbital.
 void TForm1::DescribeOrbitalView(bool empty) {
   if (empty) {
     PaintBox1->SetShownContent("leer");
@@ -145,7 +177,18 @@ void TForm1::DescribeOrbitalView(bool empty) {
   }
   const orbital::ZoomButtons checked = Zoom();
   const auto zoom = std::find(checked.begin(), checked.end(), true) - checked.begin() + 1;
-  PaintBox1->SetShownContent(
+  std::vector<std::string> overlays;
+  if (CheckBox1->Checked()) overlays.push_back("Achse 1");
+  if (CheckBox2->Checked()) overlays.push_back("Achse 2");
+  std::string shown =
       std::string(state_->RadialModeSelected ? "Radiale Aufenthaltswahrscheinlichkeit" : "Wahrscheinlichkeitsdichte") +
-      ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6");
+      ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6";
+  if (!overlays.empty()) {
+    shown += ", mit " + overlays.front() + (overlays.size() > 1 ? " und " + overlays.back() : "") +
+             (RadioButton15->Checked() ? " in a₀" : " in nm");
+  } else {
+    shown += ", ohne Achsen";
+  }
+  shown += CheckBox3->Checked() ? ", mit Infotext" : ", ohne Infotext";
+  PaintBox1->SetShownContent(shown);
 }

@@ -163,7 +163,7 @@ void TForm1::SolveRadialEquation() {
   plots::WaveView view = Wave();
   const plots::WaveRunResult result = plots::SolveRadialEquation(*state_, settings, view, *WaveCurve);
   Edit1->SetText(result.EnergyText);
-  DescribeWavePlot();
+  DescribeWavePlot(result.Summary.shape);
   NoteRun(result.Summary.shape);
   observer_->SolverRun();
 }

@@ -290,7 +290,8 @@ class TForm1 : public ui::TForm {
 
   // What the three surfaces show now, for screen readers.
   std::string LastSolution() const;
-  void DescribeWavePlot();
+  std::string UnitInWords() const;
+  void DescribeWavePlot(const solver::WaveShape& shape);
   void DescribeDistributionPlot(bool radial);
   void DescribeOrbitalView(bool empty);
 

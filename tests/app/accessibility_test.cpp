@@ -6,11 +6,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "decimal_separator.h"
 #include "window_driver.h"
+#include "platform/ui/announcement.h"
 #include "platform/ui/qt/native_control.h"
 
 namespace {
@@ -115,28 +117,64 @@ TEST_F(AccessibilityTest, RadioButtonsReportTheirStateAndArePressedLikeAClick) {
 
 TEST_F(AccessibilityTest, TheSurfacesDescribeWhatTheyShowNow) {
   w.LeaveInfoPage();
-  EXPECT_EQ(Text(*form.PaintBox2, QAccessible::Description), "Energie -14,0000000 eV, l = 0, r in nm");
+  EXPECT_EQ(Text(*form.PaintBox2, QAccessible::Description),
+            "Energie -14,0000000 eV, l = 0, r in nm. Ψ schneidet die Achse nicht. "
+            "Die Kurve kehrt bei r = 0,24 nm vor der Achse um und läuft nach oben weg.");
   w.MoveSlider(*form.ScrollBar2, 139);
   w.Click(*form.RadioButton9);
   w.Click(*form.RadioButton13);
-  EXPECT_EQ(Text(*form.PaintBox2, QAccessible::Description), "Energie -13,9000000 eV, l = 2, r in a₀");
+  EXPECT_EQ(Text(*form.PaintBox2, QAccessible::Description),
+            "Energie -13,9000000 eV, l = 2, r in a₀. Ψ schneidet die Achse nicht. "
+            "Die Kurve verlässt die Achse bei r = 0,2 a₀ nach oben.");
 
   w.Click(*form.Button12);
   EXPECT_EQ(Text(*form.PaintBox3, QAccessible::Name), "Wahrscheinlichkeitsdichte (Ψ(r))²");
-  EXPECT_EQ(Text(*form.PaintBox3, QAccessible::Description), "Energie -13,9000000 eV, l = 2, r in a₀");
+  EXPECT_EQ(Text(*form.PaintBox3, QAccessible::Description),
+            "Energie -13,9000000 eV, l = 2, r in a₀. Maximum bei r = 4,8 a₀, 662 Bildpunkte über der Achse, "
+            "über den oberen Rand hinaus abgeschnitten.");
   w.Click(*form.Button5);
   EXPECT_EQ(Text(*form.PaintBox3, QAccessible::Name), "Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²");
+  EXPECT_EQ(Text(*form.PaintBox3, QAccessible::Description),
+            "Energie -13,9000000 eV, l = 2, r in a₀. Maximum bei r = 4,8 a₀, 200 Bildpunkte über der Achse.");
 
   w.Click(*form.Button3);
   EXPECT_EQ(Text(*form.PaintBox1, QAccessible::Description), "leer");
   w.Click(*form.SpeedButton2);
   EXPECT_EQ(Text(*form.PaintBox1, QAccessible::Description),
-            "Radiale Aufenthaltswahrscheinlichkeit, Energie -13,9000000 eV, l = 2, Zoomstufe 1 von 6");
+            "Radiale Aufenthaltswahrscheinlichkeit, Energie -13,9000000 eV, l = 2, Zoomstufe 1 von 6, "
+            "mit Achse 1 in nm, mit Infotext");
   w.Click(*form.RadioButton4);
+  w.Click(*form.CheckBox2);
+  w.Click(*form.RadioButton15);
   EXPECT_EQ(Text(*form.PaintBox1, QAccessible::Description),
-            "Radiale Aufenthaltswahrscheinlichkeit, Energie -13,9000000 eV, l = 2, Zoomstufe 4 von 6");
+            "Radiale Aufenthaltswahrscheinlichkeit, Energie -13,9000000 eV, l = 2, Zoomstufe 4 von 6, "
+            "mit Achse 1 und Achse 2 in a₀, mit Infotext");
+  w.Click(*form.CheckBox1);
+  w.Click(*form.CheckBox2);
+  w.Click(*form.CheckBox3);
+  EXPECT_EQ(Text(*form.PaintBox1, QAccessible::Description),
+            "Radiale Aufenthaltswahrscheinlichkeit, Energie -13,9000000 eV, l = 2, Zoomstufe 4 von 6, "
+            "ohne Achsen, ohne Infotext");
   w.Click(*form.Button4);
   EXPECT_EQ(Text(*form.PaintBox1, QAccessible::Description), "leer");
+}
+
+// The curve is told once the student pauses: one announcement for a key held down, the newest,
+// and none while the info page covers the plot.
+TEST_F(AccessibilityTest, TheCurveIsToldOnceTheStudentPauses) {
+  std::vector<std::string> told;
+  const auto previous = ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
+  QTest::qWait(ui::kAnnouncementPauseMs + 200);
+  EXPECT_EQ(told, std::vector<std::string>{}) << "the info page covers the plot";
+
+  w.LeaveInfoPage();
+  w.Focus(*form.ScrollBar2);
+  w.Key(Qt::Key_Left, 10);
+  EXPECT_EQ(told, std::vector<std::string>{}) << "nothing is told while the keys come";
+  QTest::qWait(ui::kAnnouncementPauseMs + 200);
+  EXPECT_EQ(told, std::vector<std::string>{"Energie -13,0000000 eV, l = 0. Ψ schneidet die Achse einmal. "
+                                           "Die Kurve verlässt die Achse bei r = 0,21 nm nach unten."});
+  ui::SetAnnouncementListener(previous);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ bool SaveFromMenu(ui::TPaintBox& surface, const char* caption, const std::string
          [&failed](const std::string& text) {
            std::fprintf(stderr, "desktop_pictures: %s\n", text.c_str());
            failed = true;
-         }});
+         },
+         {}});
     item->OnClick();
     ui::SetDialogHooks(previous);
     return !failed;

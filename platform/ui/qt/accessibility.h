@@ -19,4 +19,11 @@ void NameScrollBars(QAbstractScrollArea& area);
 // Tells assistive technology that `widget` now shows something new, `value`, as a change of its value.
 void AnnounceValueChange(QWidget& widget, const QString& value);
 
+// Gives `widget` its own accessible description; while it tells an announcement (ui::Announce),
+// the description comes back only now, told as the widget's news.
+void SetOwnDescription(QWidget& widget, const QString& description);
+
+// Announcements not yet told are dropped: the window that made them closes.
+void DropAnnouncements();
+
 }  // namespace ui

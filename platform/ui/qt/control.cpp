@@ -96,14 +96,14 @@ void TControl::SetAccessibleName(const std::string& name) {
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-  WidgetOf(*this).setAccessibleDescription(QString::fromStdString(description));
+  SetOwnDescription(WidgetOf(*this), QString::fromStdString(description));
 }
 
 void TControl::SetShownContent(const std::string& description) {
   QWidget& widget = WidgetOf(*this);
   const QString shown = QString::fromStdString(description);
   if (shown == widget.accessibleDescription()) return;
-  widget.setAccessibleDescription(shown);
+  SetOwnDescription(widget, shown);
   AnnounceValueChange(widget, shown);
 }
 

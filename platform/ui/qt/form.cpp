@@ -98,6 +98,7 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, TCol
 
 // The window goes, and with it the client area and every control in it.
 TForm::~TForm() {
+  DropAnnouncements();
   QMainWindow* window = &peer_.Window();
   ReleaseNative();
   delete window;

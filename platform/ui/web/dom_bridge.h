@@ -58,6 +58,9 @@ void vd_set_scrolling(int handle, int scrolling);  // memos: scroll where the li
 void vd_set_word_wrap(int handle, int wrap);       // labels of a given size: words wrap at its width
 void vd_set_range(int handle, int min, int max, int position);  // scroll bar
 void vd_set_cursor(int handle, int cross);
+// Tells screen readers `utf8` through the page's polite live region, once no newer text has come
+// for half a second (ui::Announce).
+void vd_announce(const char* utf8);
 void vd_set_tab_stop(int handle, int tabStop);
 void vd_set_accessible(int handle, const char* role, const char* name, const char* description);
 void vd_set_content_height(int handle, int height);  // scroll box: height of what it scrolls
