@@ -7,10 +7,12 @@
 
 #include "platform/rtl/int_to_str.h"
 #include "platform/ui/announcement.h"
+#include "platform/ui/sound.h"
 #include "plots/axis_rows.h"
 #include "plots/curve_description.h"
 #include "plots/distribution_views.h"
 #include "plots/plot_values.h"
+#include "sound/tail_tone.h"
 #include "unit1.h"
 
 namespace {
@@ -50,6 +52,9 @@ void TForm1::NameControls() {
   NameForScreenReaders(Panel4, "Skalierung der Diagramme");
   NameForScreenReaders(RadioButton12, "Skalierung in nm");
   NameForScreenReaders(RadioButton13, "Skalierung in a₀", "Bohrscher Radius");
+  NameForScreenReaders(CheckBox4, "Ton zur Kurve, Taste T",
+                       "Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
+                       "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt");
   NameForScreenReaders(Button13, "neu zeichnen", "Zeichnet die Wellenfunktion neu");
   NameForScreenReaders(Button14, "clipboard – Bild in die Zwischenablage", "Kopiert die Wellenfunktion als Bild");
 
@@ -138,10 +143,17 @@ std::string TForm1::UnitInWords() const { return RadioButton13->Checked() ? ", r
 
 // The curve's crossings and tail in words, on the surface and, once the student pauses, told to
 // screen readers: the exercise without the picture. Not while the info page covers the plot.
-void TForm1::DescribeWavePlot(const solver::WaveShape& shape) {
-  const std::string curve = plots::WaveCurveInWords(plots::ReadWaveCurve(*WaveCurve, shape), Unit());
+void TForm1::DescribeWavePlot(const plots::WaveCurveFacts& facts) {
+  const std::string curve = plots::WaveCurveInWords(facts, Unit());
   PaintBox2->SetShownContent(LastSolution() + UnitInWords() + ". " + curve);
   if (!Panel6->Visible()) ui::Announce(LastSolution() + ". " + curve);
+}
+
+// The same facts as a tone, for those who switched it on; not while the info page covers the plot.
+void TForm1::SoundWaveCurve(const plots::WaveCurveFacts& facts) {
+  if (CheckBox4->Checked() && !Panel6->Visible() && facts.EndColumn >= 0) {
+    ui::PlaySound(sound::ToneSamples(sound::GlideOf(facts)), sound::kSampleRate);
+  }
 }
 
 // Where the curve has its maximum, and how high it stands there (the density's may stand above the

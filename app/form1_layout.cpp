@@ -72,6 +72,9 @@ void TForm1::CreateWavePanel() {
   Label19 = Named(new ui::TLabel(Panel4, 94, 40, "0"), "Label19");
   Label19->SetFont(Font(-11, true, ui::clWhite, "Times New Roman"));
 
+  CheckBox4 = Named(new ui::TCheckBox(Panel10, 864, 112, 49, 17, "Ton"), "CheckBox4");
+  CheckBox4->SetFont(Font(-13, true, ui::clWhite));
+
   Button13 = Named(new ui::TButton(Panel10, 864, 224, 113, 25, "neu zeichnen"), "Button13");
   Button14 = Named(new ui::TButton(Panel10, 864, 264, 113, 25, "clipboard"), "Button14");
 }
@@ -280,7 +283,7 @@ void TForm1::SetTabOrder() {
   ui::SetTabOrder({ScrollBar2,   ScrollBar3,    ScrollBar4,    ScrollBar5,   RadioButton7, RadioButton8,
                    RadioButton9, RadioButton10, RadioButton11, Button10,     Button11,     Memo1,
                    Button19,     Memo2,         Button20,      Button24,     Button21,     Button22,
-                   Button23,     RadioButton12, RadioButton13, Button13,     Button14,     Button15,
+                   Button23,     CheckBox4,     RadioButton12, RadioButton13, Button13,     Button14,     Button15,
                    Button16,     Button8,       Button1,       Button12,     Button5,      Button3,
                    Button6,      Button2,       SpeedButton1,  SpeedButton2, CheckBox1,    CheckBox2,
                    CheckBox3,    RadioButton14, RadioButton15, RadioButton1, RadioButton2, RadioButton3,

@@ -59,6 +59,9 @@ void TForm1::BindEvents() {
   OnActivate = [this] { FormActivate(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Panel10->OnMouseMove = [this](int x, int y) { Panel10MouseMove(x, y); };
+  // The tone is the student's setting, not the state a link keeps.
+  CheckBox4->OnClick = [this] { CheckBox4Click(); };
+  OnKeyPress = [this](char32_t character) { return FormKeyPress(character); };
   PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
   Panel9->OnMouseMove = [this](int x, int y) { Panel9MouseMove(x, y); };
   PaintBox3->OnMouseMove = [this](int x, int y) { PaintBox3MouseMove(x, y); };
@@ -163,7 +166,9 @@ void TForm1::SolveRadialEquation() {
   plots::WaveView view = Wave();
   const plots::WaveRunResult result = plots::SolveRadialEquation(*state_, settings, view, *WaveCurve);
   Edit1->SetText(result.EnergyText);
-  DescribeWavePlot(result.Summary.shape);
+  lastCurve_ = plots::ReadWaveCurve(*WaveCurve, result.Summary.shape);
+  DescribeWavePlot(lastCurve_);
+  SoundWaveCurve(lastCurve_);
   NoteRun(result.Summary.shape);
   observer_->SolverRun();
 }
@@ -392,6 +397,16 @@ void TForm1::RadioButton6Click() { RenderChosenZoom(); }
 void TForm1::CheckBox1Click() { ComposeOrbitalView(); }
 void TForm1::CheckBox2Click() { ComposeOrbitalView(); }
 void TForm1::CheckBox3Click() { ComposeOrbitalView(); }
+
+// Switched on, the tone of the curve on view sounds at once.
+void TForm1::CheckBox4Click() { SoundWaveCurve(lastCurve_); }
+
+// T switches the tone, wherever the focus is.
+bool TForm1::FormKeyPress(char32_t character) {
+  if (character != U't' && character != U'T') return false;
+  CheckBox4->SetChecked(!CheckBox4->Checked());
+  return true;
+}
 void TForm1::RadioButton14Click() { ComposeOrbitalView(); }
 void TForm1::RadioButton15Click() { ComposeOrbitalView(); }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/speed_button.h"
+#include "plots/curve_description.h"
 #include "plots/distribution_views.h"
 #include "plots/plot_values.h"
 #include "plots/wave_curve_columns.h"
@@ -96,6 +97,8 @@ class TForm1 : public ui::TForm {
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
+  void CheckBox4Click();
+  bool FormKeyPress(char32_t character);
   void RadioButton14Click();
   void RadioButton15Click();
   void Button9Click();
@@ -238,6 +241,7 @@ class TForm1 : public ui::TForm {
   ui::TCheckBox* CheckBox1;
   ui::TCheckBox* CheckBox2;
   ui::TCheckBox* CheckBox3;
+  ui::TCheckBox* CheckBox4;  // the tone after each run
   ui::TPanel* Panel13;
   ui::TLabel* Label21;
   ui::TRadioButton* RadioButton14;
@@ -291,7 +295,8 @@ class TForm1 : public ui::TForm {
   // What the three surfaces show now, for screen readers.
   std::string LastSolution() const;
   std::string UnitInWords() const;
-  void DescribeWavePlot(const solver::WaveShape& shape);
+  void DescribeWavePlot(const plots::WaveCurveFacts& curve);
+  void SoundWaveCurve(const plots::WaveCurveFacts& curve);
   void DescribeDistributionPlot(bool radial);
   void DescribeOrbitalView(bool empty);
 
@@ -334,6 +339,7 @@ class TForm1 : public ui::TForm {
   bool openingLink_ = false;       // the handlers run to reach a link's state
   bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
   std::string startNotice_;        // said once the window is on the screen
+  plots::WaveCurveFacts lastCurve_;  // what the last run's curve does, for its tone
   int actionDepth_ = 0;            // handlers of the user's action running now
   TForm1Observer* observer_;
 };

@@ -31,6 +31,9 @@ class TForm : public TControl {
   std::function<void(int x, int y)> OnMouseMove;
   // The window becomes the active window of the program for the first time.
   std::function<void()> OnActivate;
+  // A character typed without Ctrl or Alt that the control with the focus left alone (the window's
+  // own keys); true when the window used it.
+  std::function<bool(char32_t character)> OnKeyPress;
 
  private:
   class Peer;  // the platform's client area, in the platform's window

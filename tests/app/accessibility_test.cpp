@@ -14,6 +14,8 @@
 #include "window_driver.h"
 #include "platform/ui/announcement.h"
 #include "platform/ui/qt/native_control.h"
+#include "platform/ui/sound.h"
+#include "sound/tail_tone.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndTheRoleOfItsKind) {
       {"RadioButton14", f.RadioButton14, QAccessible::RadioButton, "Achsen in nm"},
       {"RadioButton15", f.RadioButton15, QAccessible::RadioButton, "Achsen in a₀"},
       {"CheckBox3", f.CheckBox3, QAccessible::CheckBox, "Infotext"},
+      {"CheckBox4", f.CheckBox4, QAccessible::CheckBox, "Ton zur Kurve, Taste T"},
       {"Button12", f.Button12, QAccessible::Button, "Wahrscheinlichkeitsdichte"},
       {"Button5", f.Button5, QAccessible::Button, "Radiale Aufenthaltswahrscheinlichkeit"},
       {"Button14", f.Button14, QAccessible::Button, "clipboard – Bild in die Zwischenablage"},
@@ -93,7 +96,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndTheRoleOfItsKind) {
         << "unnamed control at " << widget->x() << "," << widget->y() << " in "
         << QAccessible::queryAccessibleInterface(widget->parentWidget())->text(QAccessible::Name).toStdString();
   }
-  EXPECT_EQ(controls, 100);  // every control of the layout was looked at, and no part of one
+  EXPECT_EQ(controls, 101);  // every control of the layout was looked at, and no part of one
 }
 
 TEST_F(AccessibilityTest, RadioButtonsReportTheirStateAndArePressedLikeAClick) {
@@ -175,6 +178,38 @@ TEST_F(AccessibilityTest, TheCurveIsToldOnceTheStudentPauses) {
   EXPECT_EQ(told, std::vector<std::string>{"Energie -13,0000000 eV, l = 0. Ψ schneidet die Achse einmal. "
                                            "Die Kurve verlässt die Achse bei r = 0,21 nm nach unten."});
   ui::SetAnnouncementListener(previous);
+}
+
+// The tone is off at first; T switches it from wherever the focus is, as its box does. Then each
+// run sounds, its pitch rising as the tail runs away above the axis, falling below it.
+TEST_F(AccessibilityTest, TheToneFollowsTheTailOnceSwitchedOn) {
+  std::vector<std::vector<float>> played;
+  const auto previous = ui::SetSoundListener([&played](const std::vector<float>& samples, int sampleRate) {
+    EXPECT_EQ(sampleRate, sound::kSampleRate);
+    played.push_back(samples);
+  });
+  w.LeaveInfoPage();
+  w.Focus(*form.ScrollBar2);
+  w.Key(Qt::Key_Left);
+  EXPECT_FALSE(form.CheckBox4->Checked());
+  EXPECT_TRUE(played.empty()) << "off by default";
+
+  w.Key(Qt::Key_T);
+  EXPECT_TRUE(form.CheckBox4->Checked());
+  EXPECT_TRUE(form.ScrollBar2->Focused()) << "the key leaves the focus where it was";
+  EXPECT_EQ(form.ScrollBar2->Position(), 139);
+  ASSERT_EQ(played.size(), 1u) << "switched on, the curve on view sounds";
+  EXPECT_EQ(played.back(), sound::ToneSamples(sound::Glide::Rising)) << "-13.9 eV runs away above the axis";
+
+  w.Key(Qt::Key_Left, 9);  // -13.0 eV: the tail crosses and runs away below
+  ASSERT_EQ(played.size(), 10u);
+  EXPECT_EQ(played.back(), sound::ToneSamples(sound::Glide::Falling));
+
+  w.Click(*form.CheckBox4);
+  EXPECT_FALSE(form.CheckBox4->Checked());
+  w.Key(Qt::Key_Right);
+  EXPECT_EQ(played.size(), 10u) << "switched off by its box";
+  ui::SetSoundListener(previous);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) 
           {"CheckBox1", f.CheckBox1},
           {"CheckBox2", f.CheckBox2},
           {"CheckBox3", f.CheckBox3},
+          {"CheckBox4", f.CheckBox4},
           {"RadioButton14", f.RadioButton14},
           {"RadioButton15", f.RadioButton15},
           {"RadioButton1", f.RadioButton1},
@@ -114,21 +115,21 @@ std::vector<ViewRound> ViewRounds() {
       {"energy setting",
        [](WindowDriver& w) { w.LeaveInfoPage(); },
        {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10", "Button19",
-        "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2"}},
+        "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2"}},
       // The term scheme over the energy panel: its own buttons, the picture's unit and the main buttons.
       {"term scheme",
        [](WindowDriver& w) { w.Click(*w.form.Button19); },
-       {"Button20", "Button21", "Button22", "Button23", "RadioButton12", "Button13", "Button14", "Button12",
+       {"Button20", "Button21", "Button22", "Button23", "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12",
         "Button5", "Button6", "Button2"}},
       // Closed, the term scheme gives the focus back to the button that opened it.
       {"energy setting again",
        [](WindowDriver& w) { w.Click(*w.form.Button23); },
-       {"Button19", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2",
+       {"Button19", "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2",
         "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10"}},
       // The distribution over the energy panel: the clicked button keeps the focus.
       {"distribution",
        [](WindowDriver& w) { w.Click(*w.form.Button12); },
-       {"Button12", "Button5", "Button3", "Button6", "Button2", "RadioButton12", "Button13", "Button14",
+       {"Button12", "Button5", "Button3", "Button6", "Button2", "CheckBox4", "RadioButton12", "Button13", "Button14",
         "Button15", "Button16", "Button8", "Button1"}},
       // The orbitals over everything: the focus moves on from the covered button.
       {"orbitals",

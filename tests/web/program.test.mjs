@@ -15,22 +15,22 @@ const VIEW_ROUNDS = [
   {
     view: 'energy setting', reach: ['Button7'],
     round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'Button19',
-      'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
+      'CheckBox4', 'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2'],
   },
   {
     view: 'term scheme', reach: ['Button19'],
-    round: ['Button20', 'Button21', 'Button22', 'Button23', 'RadioButton12', 'Button13', 'Button14', 'Button12',
+    round: ['Button20', 'Button21', 'Button22', 'Button23', 'CheckBox4', 'RadioButton12', 'Button13', 'Button14', 'Button12',
       'Button5', 'Button6', 'Button2'],
   },
   {
     // Closed, the term scheme gives the focus back to the button that opened it.
     view: 'energy setting again', reach: ['Button23'],
-    round: ['Button19', 'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2',
+    round: ['Button19', 'CheckBox4', 'RadioButton12', 'Button13', 'Button14', 'Button12', 'Button5', 'Button6', 'Button2',
       'ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10'],
   },
   {
     view: 'distribution', reach: ['Button12'],
-    round: ['Button12', 'Button5', 'Button3', 'Button6', 'Button2', 'RadioButton12', 'Button13', 'Button14',
+    round: ['Button12', 'Button5', 'Button3', 'Button6', 'Button2', 'CheckBox4', 'RadioButton12', 'Button13', 'Button14',
       'Button15', 'Button16', 'Button8', 'Button1'],
   },
   {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -57,6 +58,17 @@ class TForm::Peer : public QWidget, public TNativeControl {
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint point = event->position().toPoint();
     if (childAt(point) == nullptr && form_.OnMouseMove) form_.OnMouseMove(point.x(), point.y());
+  }
+
+  // Keys the controls leave come here, up through the panels they lie in.
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (plain && text.size() == 1 && text[0].isPrint() && form_.OnKeyPress &&
+        form_.OnKeyPress(text.toUcs4().front())) {
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
 
  private:

@@ -61,6 +61,8 @@ void vd_set_cursor(int handle, int cross);
 // Tells screen readers `utf8` through the page's polite live region, once no newer text has come
 // for half a second (ui::Announce).
 void vd_announce(const char* utf8);
+// Plays `count` mono samples at `sampleRate` once, cutting off the sound still playing (ui::PlaySound).
+void vd_play_sound(const float* samples, int count, int sampleRate);
 void vd_set_tab_stop(int handle, int tabStop);
 void vd_set_accessible(int handle, const char* role, const char* name, const char* description);
 void vd_set_content_height(int handle, int height);  // scroll box: height of what it scrolls

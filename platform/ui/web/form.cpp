@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <variant>
+
 #include "focus.h"
 #include "native_control.h"
 #include "repaint.h"
@@ -13,7 +15,15 @@ namespace ui {
 class TForm::Peer : public TNativeControl {
  public:
   Peer(TForm& owner, int width, int height, TColor color)
-      : TNativeControl(owner, nullptr, VdKind{}, 0, 0, width, height), color_(color) {}
+      : TNativeControl(owner, nullptr, VdKind{}, 0, 0, width, height), form_(owner), color_(color) {}
+
+  // Keys the controls leave come here, up through the panels they lie in.
+  bool OnEvent(const TPageEvent& event) override {
+    const auto* key = std::get_if<TKeyDown>(&event);
+    if (key == nullptr || key->character == 0 || !form_.OnKeyPress) return false;
+    if (key->shift.Contains(TShiftState::ssCtrl) || key->shift.Contains(TShiftState::ssAlt)) return false;
+    return form_.OnKeyPress(static_cast<char32_t>(key->character));
+  }
 
   // The host takes the client area as far as the window's controls reach: around them the page is
   // the window's frame, so the margin beyond them is left out (the one before them stays, as the
@@ -31,6 +41,7 @@ class TForm::Peer : public TNativeControl {
   }
 
  private:
+  TForm& form_;
   TColor color_;
 };
 
