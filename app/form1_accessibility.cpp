@@ -2,6 +2,7 @@
 // slider its label, each picture what it shows) and, where it helps, a description; the three
 // drawing surfaces also say what they show now.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "plots/axis_rows.h"
 #include "plots/curve_description.h"
 #include "plots/distribution_views.h"
+#include "plots/plot_rects.h"
 #include "plots/plot_values.h"
 #include "sound/tail_tone.h"
 #include "unit1.h"
@@ -156,24 +158,34 @@ void TForm1::SoundWaveCurve(const plots::WaveCurveFacts& facts) {
   }
 }
 
+// The height of the distribution plotted last at pixel column x, above its axis line: the radial
+// curve's point of sample column i stands at x = i − 1, the density's at x = i. None where the
+// run's curve does not reach.
+std::optional<std::int64_t> TForm1::DistributionHeightAt(int x) const {
+  const bool radial = distributionShown_ == plots::PlotQuantity::RadialProbability;
+  const int i = radial ? x + 1 : x;
+  if (!distributionShown_ || i < 0 || i > std::min(state_->LastColumn, solver::kSampleColumns - 1)) return {};
+  return radial ? plots::RadialProbHeight(state_->RadialProbColumns[i], state_->RadialProbMax)
+                : plots::DensityHeight(state_->DensityColumns[i], state_->DensityNorm);
+}
+
 // Where the curve has its maximum, and how high it stands there (the density's may stand above the
 // plot, which cuts it off).
 void TForm1::DescribeDistributionPlot(bool radial) {
   PaintBox3->SetAccessibleName(radial ? kRadialHeading : kDensityHeading);
-  std::int32_t top = -1;
+  int top = 0;  // the first column of the highest point within the plot
   std::int64_t height = 0;
-  for (std::int32_t i = 0; i <= std::min(state_->LastColumn, solver::kSampleColumns - 1); ++i) {
-    const std::int64_t h = radial ? plots::RadialProbHeight(state_->RadialProbColumns[i], state_->RadialProbMax)
-                                  : plots::DensityHeight(state_->DensityColumns[i], state_->DensityNorm);
-    if (top < 0 || h > height) {
-      top = i;
-      height = h;
+  for (int x = radial ? -1 : 0; x < plots::kPlotWidth; ++x) {
+    const std::optional<std::int64_t> h = DistributionHeightAt(x);
+    if (h && *h > height) {
+      top = x;
+      height = *h;
     }
   }
   std::string shown = LastSolution() + UnitInWords() + ".";
-  if (top >= 0 && height > 0) {
-    shown += " Maximum bei " + plots::RadiusInWords(top, Unit()) + ", " + rtl::IntToStr(height) +
-             " Bildpunkte über der Achse" +
+  if (height > 0) {
+    shown += " Maximum bei " + plots::RadiusInWords(radial ? top + 1 : top, Unit()) + ", " +
+             rtl::IntToStr(height) + " Bildpunkte über der Achse" +
              (height > plots::kDistributionAxisRow ? ", über den oberen Rand hinaus abgeschnitten." : ".");
   } else {
     shown += " Die Kurve liegt auf der Achse.";

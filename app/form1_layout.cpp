@@ -175,6 +175,7 @@ void TForm1::CreateDistributionPanel() {
   Panel9 = Named(new ui::TPanel(this, 8, 324, 1008, 310, kPanelColor), "Panel9");
   PaintBox3 = Named(plots::NewPlotSurface(*Panel9, kFormFont), "PaintBox3");
   PaintBox3->SetCursor(ui::TCursor::crCross);
+  PaintBox3->SetTabStop(true);  // its read-out moves by the arrow keys too
   Image2 = Named(new ui::TImage(Panel9, 64, 4, 302, 31), "Image2");
   Image2->SetPicture(PictureOf(WindowPicture::DensityHeading));
   PaintBox3->AddPictureOnTop(*Image2);
@@ -278,15 +279,16 @@ void TForm1::CreateInfoPage() {
 }
 
 // Tab visits the controls of the view in front in reading order: sliders, l, instructions, the
-// term scheme, plot unit and plot buttons, main buttons; the orbital panel's choices; the info page.
+// term scheme, the tone, plot unit and plot buttons, the distribution's plot and its buttons, main
+// buttons; the orbital panel's choices; the info page.
 void TForm1::SetTabOrder() {
-  ui::SetTabOrder({ScrollBar2,   ScrollBar3,    ScrollBar4,    ScrollBar5,   RadioButton7, RadioButton8,
-                   RadioButton9, RadioButton10, RadioButton11, Button10,     Button11,     Memo1,
-                   Button19,     Memo2,         Button20,      Button24,     Button21,     Button22,
-                   Button23,     CheckBox4,     RadioButton12, RadioButton13, Button13,     Button14,     Button15,
-                   Button16,     Button8,       Button1,       Button12,     Button5,      Button3,
-                   Button6,      Button2,       SpeedButton1,  SpeedButton2, CheckBox1,    CheckBox2,
-                   CheckBox3,    RadioButton14, RadioButton15, RadioButton1, RadioButton2, RadioButton3,
-                   RadioButton4, RadioButton5,  RadioButton6,  Button18,     Button17,     Button4,
-                   Button9,      Button7,       ScrollBox1});
+  ui::SetTabOrder({ScrollBar2,   ScrollBar3,    ScrollBar4,    ScrollBar5,    RadioButton7,  RadioButton8,
+                   RadioButton9, RadioButton10, RadioButton11, Button10,      Button11,      Memo1,
+                   Button19,     Memo2,         Button20,      Button24,      Button21,      Button22,
+                   Button23,     CheckBox4,     RadioButton12, RadioButton13, Button13,      Button14,
+                   PaintBox3,    Button15,      Button16,      Button8,       Button1,       Button12,
+                   Button5,      Button3,       Button6,       Button2,       SpeedButton1,  SpeedButton2,
+                   CheckBox1,    CheckBox2,     CheckBox3,     RadioButton14, RadioButton15, RadioButton1,
+                   RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6,  Button18,
+                   Button17,     Button4,       Button9,       Button7,       ScrollBox1});
 }

@@ -1,14 +1,17 @@
 #include "unit1.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "form1_style.h"
 #include "orbital/orbital_rects.h"
 #include "orbital/zoom.h"
 #include "platform/rtl/int_to_str.h"
+#include "platform/ui/announcement.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
+#include "plots/curve_description.h"
 #include "plots/plot_rects.h"
 #include "plots/radius_readout.h"
 #include "window_pictures.h"
@@ -65,6 +68,7 @@ void TForm1::BindEvents() {
   PaintBox2->OnMouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
   Panel9->OnMouseMove = [this](int x, int y) { Panel9MouseMove(x, y); };
   PaintBox3->OnMouseMove = [this](int x, int y) { PaintBox3MouseMove(x, y); };
+  PaintBox3->OnKeyDown = [this](ui::TKey key, ui::TShiftState) { return PaintBox3KeyDown(key); };
   Button13->OnClick = act(&TForm1::Button13Click);
   Button14->OnClick = act(&TForm1::Button14Click);
   Button15->OnClick = act(&TForm1::Button15Click);
@@ -442,6 +446,42 @@ void TForm1::Button16Click() { ui::Clipboard().Assign(*DistributionImage); }
 
 void TForm1::PaintBox3MouseMove(int X, int) {
   if (const auto text = plots::RadiusReadout(X, Unit())) Edit3->SetText(*text);
+}
+
+// The read-out by the keyboard, for the plot with the focus: the arrows move it a column, the page
+// keys a tenth of a nanometre, Home and End to the plot's edges. The radius shows as under the
+// pointer, and the curve's height there is told.
+bool TForm1::PaintBox3KeyDown(ui::TKey key) {
+  constexpr int kPageColumns = solver::kColumnsPerNanometre / 10;
+  int x = std::max(readoutColumn_, 0);
+  switch (key) {
+    case ui::TKey::Left:
+      x -= 1;
+      break;
+    case ui::TKey::Right:
+      x += readoutColumn_ < 0 ? 0 : 1;
+      break;
+    case ui::TKey::PageUp:
+      x -= kPageColumns;
+      break;
+    case ui::TKey::PageDown:
+      x += kPageColumns;
+      break;
+    case ui::TKey::Home:
+      x = 0;
+      break;
+    case ui::TKey::End:
+      x = plots::kPlotWidth - 1;
+      break;
+    default:
+      return false;
+  }
+  readoutColumn_ = std::clamp(x, 0, plots::kPlotWidth - 1);
+  PaintBox3MouseMove(readoutColumn_, 0);
+  const std::optional<std::int64_t> height = DistributionHeightAt(readoutColumn_);
+  ui::Announce(plots::RadiusInWords(readoutColumn_, Unit()) + ", " +
+               (height ? rtl::IntToStr(*height) + " Bildpunkte über der Achse" : "keine Kurve"));
+  return true;
 }
 
 void TForm1::Panel10MouseMove(int, int) { Edit3->SetText(plots::kBlankReadout); }

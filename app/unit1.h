@@ -132,6 +132,7 @@ class TForm1 : public ui::TForm {
 
   // The radius read-out under the pointer, and the areas that blank it.
   void PaintBox3MouseMove(int X, int Y);
+  bool PaintBox3KeyDown(ui::TKey key);
   void Panel10MouseMove(int X, int Y);
   void Panel9MouseMove(int X, int Y);
   void FormMouseMove(int X, int Y);
@@ -298,6 +299,7 @@ class TForm1 : public ui::TForm {
   void DescribeWavePlot(const plots::WaveCurveFacts& curve);
   void SoundWaveCurve(const plots::WaveCurveFacts& curve);
   void DescribeDistributionPlot(bool radial);
+  std::optional<std::int64_t> DistributionHeightAt(int x) const;
   void DescribeOrbitalView(bool empty);
 
   // Shared steps of handlers that differ only in a value.
@@ -340,6 +342,7 @@ class TForm1 : public ui::TForm {
   bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
   std::string startNotice_;        // said once the window is on the screen
   plots::WaveCurveFacts lastCurve_;  // what the last run's curve does, for its tone
+  int readoutColumn_ = -1;           // where the keys put the distribution's read-out; -1: not yet
   int actionDepth_ = 0;            // handlers of the user's action running now
   TForm1Observer* observer_;
 };

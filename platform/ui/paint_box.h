@@ -7,6 +7,7 @@
 #include "control.h"
 #include "font.h"
 #include "image.h"
+#include "keys.h"
 #include "pixels.h"
 #include "popup_menu.h"
 #include "shape.h"
@@ -41,6 +42,9 @@ class TPaintBox : public TControl {
   // Pointer moves over the surface, in its pixels; not over a visible picture lying on it,
   // unless a mouse button is held (then anywhere, also outside the surface).
   std::function<void(int x, int y)> OnMouseMove;
+  // A key pressed while the surface has the keyboard focus (it takes it only when made a tab
+  // stop); true when handled, else the key goes on to the panel it lies in.
+  std::function<bool(TKey key, TShiftState shift)> OnKeyDown;
 
   // The menu a right click on the surface opens at the pointer; none while it has no entries.
   // A panel opens it by the keyboard too (TPanel::SetMenuSurface).

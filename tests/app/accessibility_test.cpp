@@ -180,6 +180,32 @@ TEST_F(AccessibilityTest, TheCurveIsToldOnceTheStudentPauses) {
   ui::SetAnnouncementListener(previous);
 }
 
+// The distribution's read-out moves by the keys as under the pointer, once the plot has the focus,
+// and tells the curve's height where it stands.
+TEST_F(AccessibilityTest, TheKeysMoveTheDistributionsReadOut) {
+  std::vector<std::string> told;
+  const auto previous = ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
+  w.LeaveInfoPage();
+  w.Click(*form.Button5);
+  form.PaintBox3->SetFocus();
+  ASSERT_TRUE(form.PaintBox3->Focused());
+  const struct {
+    Qt::Key key;
+    const char* readout;
+  } steps[] = {{Qt::Key_Right, "0,00"}, {Qt::Key_Right, "0,00"}, {Qt::Key_Right, "0,01"},  // the first stays at 0
+               {Qt::Key_PageDown, "0,11"}, {Qt::Key_End, "3,36"},  {Qt::Key_PageUp, "3,26"},
+               {Qt::Key_Home, "0,00"},     {Qt::Key_Left, "0,00"}};
+  for (const auto& step : steps) {
+    w.Key(step.key);
+    EXPECT_EQ(form.Edit3->Text(), step.readout) << step.key;
+  }
+  w.Key(Qt::Key_PageDown, 5);  // 0.5 nm
+  QTest::qWait(ui::kAnnouncementPauseMs + 200);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "r = 0,50 nm, 59 Bildpunkte über der Achse");
+  ui::SetAnnouncementListener(previous);
+}
+
 // The tone is off at first; T switches it from wherever the focus is, as its box does. Then each
 // run sounds, its pitch rising as the tail runs away above the axis, falling below it.
 TEST_F(AccessibilityTest, TheToneFollowsTheTailOnceSwitchedOn) {

@@ -41,6 +41,7 @@ std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) 
           {"RadioButton13", f.RadioButton13},
           {"Button13", f.Button13},
           {"Button14", f.Button14},
+          {"PaintBox3", f.PaintBox3},
           {"Button15", f.Button15},
           {"Button16", f.Button16},
           {"Button8", f.Button8},
@@ -119,18 +120,18 @@ std::vector<ViewRound> ViewRounds() {
       // The term scheme over the energy panel: its own buttons, the picture's unit and the main buttons.
       {"term scheme",
        [](WindowDriver& w) { w.Click(*w.form.Button19); },
-       {"Button20", "Button21", "Button22", "Button23", "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12",
-        "Button5", "Button6", "Button2"}},
+       {"Button20", "Button21", "Button22", "Button23", "CheckBox4", "RadioButton12", "Button13", "Button14",
+        "Button12", "Button5", "Button6", "Button2"}},
       // Closed, the term scheme gives the focus back to the button that opened it.
       {"energy setting again",
        [](WindowDriver& w) { w.Click(*w.form.Button23); },
-       {"Button19", "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6", "Button2",
-        "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10"}},
+       {"Button19", "CheckBox4", "RadioButton12", "Button13", "Button14", "Button12", "Button5", "Button6",
+        "Button2", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "RadioButton7", "Button10"}},
       // The distribution over the energy panel: the clicked button keeps the focus.
       {"distribution",
        [](WindowDriver& w) { w.Click(*w.form.Button12); },
-       {"Button12", "Button5", "Button3", "Button6", "Button2", "CheckBox4", "RadioButton12", "Button13", "Button14",
-        "Button15", "Button16", "Button8", "Button1"}},
+       {"Button12", "Button5", "Button3", "Button6", "Button2", "CheckBox4", "RadioButton12", "Button13",
+        "Button14", "PaintBox3", "Button15", "Button16", "Button8", "Button1"}},
       // The orbitals over everything: the focus moves on from the covered button.
       {"orbitals",
        [](WindowDriver& w) { w.Click(*w.form.Button3); },

@@ -31,7 +31,7 @@ const VIEW_ROUNDS = [
   {
     view: 'distribution', reach: ['Button12'],
     round: ['Button12', 'Button5', 'Button3', 'Button6', 'Button2', 'CheckBox4', 'RadioButton12', 'Button13', 'Button14',
-      'Button15', 'Button16', 'Button8', 'Button1'],
+      'PaintBox3', 'Button15', 'Button16', 'Button8', 'Button1'],
   },
   {
     view: 'orbitals', reach: ['Button3'],

@@ -1,12 +1,15 @@
 #include "platform/ui/paint_box.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 #include <algorithm>
 
 #include "accessibility.h"
+#include "key_translation.h"
 #include "native_control.h"
 #include "qt_pixels.h"
 
@@ -22,6 +25,28 @@ class TPaintBox::Peer : public TQtPeer<QWidget> {
     // On a screen scaled by a whole factor each pixel becomes a square of pixels, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, WrappedImage(owner_.picture_));
+    // The keyboard's focus, as the desktop shows it on a control: a dotted frame just inside the
+    // edges, on the screen only; the picture stays as it is.
+    if (hasFocus()) {
+      painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+      painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<TKey> key = KeyOf(*event);
+    if (key && owner_.OnKeyDown && owner_.OnKeyDown(*key, ShiftOf(*event))) return;
+    QWidget::keyPressEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    update();
+    QWidget::focusInEvent(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    update();
+    QWidget::focusOutEvent(event);
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {

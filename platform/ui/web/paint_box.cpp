@@ -23,6 +23,9 @@ class TPaintBox::Peer final : public TNativeControl {
       if (owner_.OnMouseMove) owner_.OnMouseMove(move->x, move->y);
       return true;
     }
+    if (const auto* key = std::get_if<TKeyDown>(&event)) {
+      return key->key && owner_.OnKeyDown && owner_.OnKeyDown(*key->key, key->shift);
+    }
     // The menu at the pointer, in the window's client area.
     if (const auto* menu = std::get_if<TContextMenu>(&event)) {
       if (owner_.popupMenu_.Items().empty()) return false;
