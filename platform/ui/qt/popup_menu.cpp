@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPalette>
 
 #include "native_control.h"
 #include "popup_menu_peer.h"
@@ -18,7 +19,14 @@ bool TMenuItem::Enabled() const { return peer_.isEnabled(); }
 
 void TMenuItem::SetEnabled(bool enabled) { peer_.setEnabled(enabled); }
 
-TPopupMenu::TPopupMenu(TControl& owner) : peer_(new Peer(&WidgetOf(owner))) {}
+TPopupMenu::TPopupMenu(TControl& owner) : peer_(new Peer(&WidgetOf(owner))) {
+  // The highlighted entry white on a dark blue, 6.9 : 1, as in the browser: the style's own blue
+  // gives white only 3.7 : 1.
+  QPalette palette = peer_->palette();
+  palette.setColor(QPalette::Highlight, QColor(29, 95, 138));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  peer_->setPalette(palette);
+}
 
 TPopupMenu::~TPopupMenu() = default;
 
