@@ -61,9 +61,9 @@ async function openZoomed(t, browser, asked) {
       throw error;
     });
   }
-  // The fit follows the window's resize event.
-  await page.waitForFunction(() => window.velmoratScale === 1 ||
-    !document.documentElement.hasAttribute('data-velmorat-scrolls'));
+  // The fit follows the window's resize event, which WebKit sends a while after the viewport has
+  // changed: the scale is checked once it is the expected one or that while has passed.
+  await page.waitForFunction(() => window.velmoratScale === 1, null, { timeout: 3000 }).catch(() => {});
   return { page, zoomed, done };
 }
 
@@ -115,15 +115,16 @@ describe('the browser\'s zoom and small screens', () => {
     });
   }
 
-  // Phones and tablets (a finger's coarse pointer) and a screen of high density at 100 %: the
-  // window fitted to the viewport as before, though they have two or three device pixels per CSS
-  // pixel as a zoomed laptop has. The phone upright is 450 pixels wide: MiniBrowser's window is
+  // Phones and tablets (a finger's coarse pointer) and laptops' screens of their own density at
+  // 100 %: the window fitted to the viewport as before, though they have more than one device
+  // pixel per CSS pixel, as a zoomed laptop has. The phone upright is 450 pixels wide: MiniBrowser's window is
   // no narrower.
   const SCREENS = [
     { name: 'a phone in landscape (844×390, 3 device pixels per CSS pixel)', viewport: { width: 844, height: 390 }, ratio: 3, touch: true },
     { name: 'a phone held upright (450×900, 3 device pixels per CSS pixel)', viewport: { width: 450, height: 900 }, ratio: 3, touch: true },
     { name: 'a tablet in portrait (820×1180, 2 device pixels per CSS pixel)', viewport: { width: 820, height: 1180 }, ratio: 2, touch: true },
     { name: 'a laptop of high density at 100 % (1440×900, 2 device pixels per CSS pixel)', viewport: { width: 1440, height: 900 }, ratio: 2, touch: false },
+    { name: 'a laptop that Windows scales by 1.25, at 100 % (1093×520)', viewport: { width: 1093, height: 520 }, ratio: 1.25, touch: false },
   ];
   for (const screen of SCREENS) {
     test(`fits the window to ${screen.name}${standIn('smallScreen')}`, async (t) => {
