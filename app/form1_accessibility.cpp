@@ -78,8 +78,8 @@ void TForm1::NameControls() {
 
   NameForScreenReaders(Panel2, "Ansichten");
   NameForScreenReaders(Button1, "Energie und Drehimpuls");
-  NameForScreenReaders(Button12, "Wahrscheinlichkeitsdichte");
-  NameForScreenReaders(Button5, "Radiale Aufenthaltswahrscheinlichkeit");
+  NameForScreenReaders(Button12, "Wahrscheinlichkeits\u00ADdichte");
+  NameForScreenReaders(Button5, "Radiale Aufenthalts\u00ADwahrscheinlichkeit");
   NameForScreenReaders(Button3, "Orbitale zeigen");
   NameForScreenReaders(Button6, "Info");
   NameForScreenReaders(Button2, "Ende");

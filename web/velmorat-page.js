@@ -86,22 +86,56 @@ function hideStatus() {
   document.getElementById('velmorat-status').hidden = true;
 }
 
+// The browser's zoom as far as the page can tell it. On a computer (its main pointer a mouse or a
+// touchpad) zooming a page shrinks its viewport in CSS pixels. Chromium and WebKit keep the
+// window's outer width in the screen's pixels, which the inner one then falls short of; Firefox
+// shrinks both and multiplies devicePixelRatio by the zoom, as Chromium does. A screen has a ratio
+// of its own, though: Windows scales many laptops' by 1.25 to 1.75, which must not count as zoom,
+// so a ratio counts from 2 on (Firefox's zoom from 200 %, which WCAG asks for). The widths count
+// from 1.5 on, beyond a window's frame and most side bars beside the page. A screen of high density
+// (2 and more) or a wide side bar is then taken for zoom too, which costs at most the window at its
+// own size (see fitHost). Phones and tablets (a coarse main pointer) zoom with two fingers, which
+// leaves ratio and viewport as they are: there the zoom is 1.
+function browserZoom() {
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) {
+    return 1;
+  }
+  const ratio = window.devicePixelRatio || 1;
+  const widths = window.outerWidth / window.innerWidth;
+  return Math.max(1, ratio >= 2 ? ratio : 1, widths >= 1.5 ? widths : 1);
+}
+
 // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
-// centres it. Below TURN_BELOW in portrait, where the window would be larger turned, a line
-// suggests turning the device; the program works all the same. The host's own size is the
-// program's (the bridge's vd_set_host): until the program has given it, there is nothing to fit.
+// centres it. Zoomed in (Ctrl and +), the window grows with the zoom instead of being fitted to the
+// smaller viewport again: it keeps the scale it would have unzoomed, up to its own size (scale 1),
+// and the page scrolls to every part of it (data-velmorat-scrolls on <html>). Below TURN_BELOW in
+// portrait, where the window would be larger turned, a line suggests turning the device; the
+// program works all the same. The host's own size is the program's (the bridge's vd_set_host):
+// until the program has given it, there is nothing to fit.
 function fitHost(host) {
   const hostWidth = host.offsetWidth;
   const hostHeight = host.offsetHeight;
   if (hostWidth <= 0 || hostHeight <= 0) {
     return;
   }
-  const width = document.documentElement.clientWidth;
-  const height = document.documentElement.clientHeight;
-  const scale = Math.min(width / hostWidth, height / hostHeight);
+  const root = document.documentElement;
+  // The viewport with no scroll bars, as it is when the window fits.
+  const fit = Math.min(window.innerWidth / hostWidth, window.innerHeight / hostHeight);
+  const unzoomed = Math.min(1, fit * browserZoom());
+  const scrolls = unzoomed > fit;
+  if (scrolls !== ('velmoratScrolls' in root.dataset)) {
+    root.toggleAttribute('data-velmorat-scrolls', scrolls);
+  }
+  const width = root.clientWidth;
+  const height = root.clientHeight;
+  const scale = scrolls ? unzoomed : Math.min(width / hostWidth, height / hostHeight);
   const left = Math.max(0, Math.floor((width - hostWidth * scale) / 2));
   const top = Math.max(0, Math.floor((height - hostHeight * scale) / 2));
   host.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+  // The page's body spans the scaled window and clips what reaches beyond it (velmorat.css), so
+  // that the page scrolls exactly to its edges: WebKit keeps the extent of the transform before.
+  document.body.style.minWidth = scrolls ? left + hostWidth * scale + 'px' : '';
+  document.body.style.minHeight = scrolls ? top + hostHeight * scale + 'px' : '';
   hostScale = scale;
   window.velmoratScale = scale;
   document.getElementById('velmorat-turn').hidden = !(scale < TURN_BELOW && height > width);

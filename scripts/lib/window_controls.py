@@ -26,8 +26,8 @@ import time
 CONTROLS = {
     "Button7": ("push button", "Info", "Zum Programm"),
     "Button1": ("push button", "Ansichten", "Energie und Drehimpuls"),
-    "Button12": ("push button", "Ansichten", "Wahrscheinlichkeitsdichte"),
-    "Button5": ("push button", "Ansichten", "Radiale Aufenthaltswahrscheinlichkeit"),
+    "Button12": ("push button", "Ansichten", "Wahrscheinlichkeits\u00addichte"),
+    "Button5": ("push button", "Ansichten", "Radiale Aufenthalts\u00adwahrscheinlichkeit"),
     "Button3": ("push button", "Ansichten", "Orbitale zeigen"),
     "Button6": ("push button", "Ansichten", "Info"),
     "Button2": ("push button", "Ansichten", "Ende"),

@@ -12,6 +12,13 @@ const STAND_INS = {
     firefox: ' (the menu key\'s event made by a script: WebDriver has no menu key)',
     webkit: ' (the menu key\'s event made by a script: WebDriver has no menu key)',
   },
+  zoom: {
+    chromium: ' (emulated: as many device pixels per CSS pixel, the viewport as many times smaller: headless Chromium has no zoom keys)',
+  },
+  smallScreen: {
+    firefox: ' (its pixel ratio and coarse pointer told by a script: the driver emulates no such device)',
+    webkit: ' (its pixel ratio and coarse pointer told by a script: the driver emulates no such device)',
+  },
   clipboardRefused: {
     firefox: ' (refused by the page\'s clipboard: Firefox asks no permission of a click)',
     webkit: ' (refused by the page\'s clipboard: WebKit asks no permission of a click)',

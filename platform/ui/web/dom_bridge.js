@@ -202,6 +202,29 @@ mergeInto(LibraryManager.library, {
       return '"' + face.replace(/["\\]/g, '\\$&').replace(/[\n\r\f]/g, ' ') + '", sans-serif';
     },
 
+    // Zoomed in, the page scrolls to the program's window (velmorat-page.js, data-velmorat-scrolls
+    // on <html>): the control the program gives the focus is scrolled into the browser's window, as
+    // the browser does for a focus of its own. Only the page scrolls; focus() itself is told not
+    // to, since it would also scroll the window's own boxes, which clip what they hold.
+    reveal: function (element) {
+      const root = document.documentElement;
+      if (!root.hasAttribute('data-velmorat-scrolls')) {
+        return;
+      }
+      const rect = element.getBoundingClientRect();
+      // Whole pixels outward: a zoomed page's boxes lie between them.
+      const by = function (start, end, size) {
+        if (start < 0) return Math.floor(start);
+        if (end > size) return Math.ceil(Math.min(start, end - size));
+        return 0;
+      };
+      const dx = by(rect.left, rect.right, root.clientWidth);
+      const dy = by(rect.top, rect.bottom, root.clientHeight);
+      if (dx !== 0 || dy !== 0) {
+        window.scrollBy(dx, dy);
+      }
+    },
+
     // Takes an overlay of the bridge (a menu, the QR code) off the page: its listeners and its
     // element; with `returnFocus` the keyboard focus goes back to where it was before it opened.
     removeOverlay: function (shown, returnFocus) {
@@ -475,6 +498,7 @@ mergeInto(LibraryManager.library, {
     const entry = VdBridge.entry(handle, 'vd_focus');
     if (entry) {
       entry.focusTarget.focus({ preventScroll: true });
+      VdBridge.reveal(entry.element);
     }
   },
 

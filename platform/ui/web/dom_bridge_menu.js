@@ -171,7 +171,9 @@ mergeInto(LibraryManager.library, {
           M.close(true);
         }
       }, true);
+      // A zoomed page that scrolls moves the window away from the menu, as a resize does.
       on(window, 'resize', function () { M.close(true); });
+      on(window, 'scroll', function () { M.close(true); });
       return function () {
         added.forEach(function (remove) { remove(); });
       };

@@ -164,7 +164,8 @@ export class Chromium {
     this.browser = browser;
   }
 
-  // options: viewport, locale, touch, clipboard ('allowed' or 'refused'), javaScript, webAssembly.
+  // options: viewport, deviceScaleFactor, locale, touch, clipboard ('allowed' or 'refused'),
+  // javaScript, webAssembly.
   // Without its JIT, as in locked-down browsers, V8 offers no WebAssembly: a second Chromium.
   async browserFor(options) {
     if (options.webAssembly !== false) return this.browser;
@@ -176,6 +177,7 @@ export class Chromium {
     const browser = await this.browserFor(options);
     const context = await browser.newContext({
       viewport: options.viewport,
+      deviceScaleFactor: options.deviceScaleFactor,
       locale: options.locale,
       hasTouch: options.touch,
       javaScriptEnabled: options.javaScript,

@@ -6,7 +6,7 @@ import puppeteer from 'puppeteer-core';
 
 import { parseKeys } from './keys.mjs';
 import { BrowserPage } from './page.mjs';
-import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, requireDisplay } from './x11.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, pressOnWindow, requireDisplay } from './x11.mjs';
 
 const EXECUTABLE = process.env.VELMORAT_FIREFOX || '/usr/bin/firefox-esr';
 
@@ -32,7 +32,7 @@ class FirefoxPage extends BrowserPage {
       dialog.dismiss().catch(() => {});
     });
     // Firefox rounds pointer input to whole CSS pixels.
-    this.can = { touch: true, menuKey: false, fractionalPoints: false };
+    this.can = { touch: true, menuKey: false, fractionalPoints: false, zoom: true };
     const mouse = page.mouse;
     this.mouse = {
       move: (x, y, { steps = 1 } = {}) => mouse.move(x, y, { steps }),
@@ -87,6 +87,12 @@ class FirefoxPage extends BrowserPage {
   async setViewportSize(viewport) {
     this.viewport = viewport;
     await this.page.setViewport({ ...viewport, hasTouch: this.hasTouch });
+  }
+
+  // The browser's zoom: one step in (Ctrl and +) or back to 100 % (Ctrl and 0), by the keys on
+  // the X display. Firefox keeps it for the site, in every tab.
+  zoomKeys(keys) {
+    return pressOnWindow(this, keys === 'in' ? 'ctrl+plus' : 'ctrl+0');
   }
 
   // A PNG of what the page shows.

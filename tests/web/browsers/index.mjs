@@ -83,7 +83,7 @@ export async function openSiblingPage(t, page, { allowedProblems } = {}) {
 // `allowedProblems` does not match, and page and site are closed. Resolves to { page, site }.
 //   options: site ('program', 'probe' or a folder; or a site served already, which the test
 //   keeps and closes itself), viewport ({ width, height }, 1366×768 unless
-//   given), locale ('de-DE' unless given), touch, clipboard ('allowed' or 'refused'),
+//   given), deviceScaleFactor (Chromium only), locale ('de-DE' unless given), touch, clipboard ('allowed' or 'refused'),
 //   javaScript and webAssembly (false switches the engine's off), serviceWorkers ('allow' or 'block'), scripts (functions
 //   run before the page's own scripts in every page of the site), allowedProblems (patterns)
 export async function openPage(t, browser, options = {}) {
@@ -95,6 +95,7 @@ export async function openPage(t, browser, options = {}) {
   const site = served ? options.site : await serveSite(SITES[options.site ?? 'program'] ?? options.site, { scripts });
   const page = await browser.engine.newPage({
     viewport: options.viewport ?? { width: 1366, height: 768 },
+    deviceScaleFactor: options.deviceScaleFactor,
     locale: options.locale ?? 'de-DE',
     touch: options.touch ?? false,
     clipboard,

@@ -14,7 +14,8 @@
 //   setViewportSize({ width, height })
 //
 // and says in `can` what its driver can do: touch (real touch input), menuKey (the keyboard's
-// menu key), fractionalPoints (pointer input between whole CSS pixels).
+// menu key), fractionalPoints (pointer input between whole CSS pixels), zoom (the browser's own
+// zoom by its keys: zoomKeys('in') one step, zoomKeys('reset') back to 100 %).
 const WAIT_MS = 10000;
 const HARVEST_MS = 3000;
 

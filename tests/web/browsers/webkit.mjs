@@ -16,7 +16,7 @@ import input from 'selenium-webdriver/lib/input.js';
 
 import { parseKeys, webDriverKey } from './keys.mjs';
 import { BrowserPage } from './page.mjs';
-import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, requireDisplay } from './x11.mjs';
+import { DownloadFolder, clearClipboard, clipboardPng, clipboardText, pressOnWindow, requireDisplay } from './x11.mjs';
 
 const DRIVER = process.env.VELMORAT_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const MINIBROWSER = process.env.VELMORAT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -47,7 +47,7 @@ class WebKitPage extends BrowserPage {
     this.options = options;
     this.session = session;
     this.handle = handle;
-    this.can = { touch: false, menuKey: false, fractionalPoints: false };
+    this.can = { touch: false, menuKey: false, fractionalPoints: false, zoom: true };
     const driver = session.driver;
     const act = async (build) => {
       await this.front();
@@ -183,6 +183,13 @@ class WebKitPage extends BrowserPage {
       outer = { width: outer.width + viewport.width - inner.width, height: outer.height + viewport.height - inner.height };
     }
     throw new Error(`MiniBrowser's page did not get the size ${viewport.width}×${viewport.height}`);
+  }
+
+  // MiniBrowser's zoom: one step in (Ctrl and +) or back to 100 % (Ctrl and 0), by the keys on
+  // the X display. It stays with the window, which the next page takes.
+  async zoomKeys(keys) {
+    await this.front();
+    await pressOnWindow(this, keys === 'in' ? 'ctrl+plus' : 'ctrl+0');
   }
 
   // A PNG of what the page shows.

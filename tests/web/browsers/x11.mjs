@@ -103,3 +103,11 @@ export class DownloadFolder {
     await rm(this.path, { recursive: true, force: true });
   }
 }
+
+// Keys pressed on the X display over the page's window (it takes the keyboard from the pointer):
+// the browser's own shortcuts, such as its zoom's Ctrl and +, which WebDriver's keys reach not.
+export async function pressOnWindow(page, keys) {
+  const middle = await page.evaluate(() =>
+    ({ x: Math.round(screenX + outerWidth / 2), y: Math.round(screenY + outerHeight / 2) }));
+  await run('xdotool', ['mousemove', String(Math.max(0, middle.x)), String(Math.max(0, middle.y)), 'key', keys]);
+}
