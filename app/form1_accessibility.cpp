@@ -169,23 +169,23 @@ std::optional<std::int64_t> TForm1::DistributionHeightAt(int x) const {
                 : plots::DensityHeight(state_->DensityColumns[i], state_->DensityNorm);
 }
 
-// Where the curve has its maximum, and how high it stands there (the density's may stand above the
-// plot, which cuts it off).
+// Where the curve has its maximum within the plot, and how high it stands there (the density's may
+// stand above the plot, which cuts it off). The heights grow with the sample values, so the highest
+// point is found among the integers and only its height is computed.
 void TForm1::DescribeDistributionPlot(bool radial) {
   PaintBox3->SetAccessibleName(radial ? kRadialHeading : kDensityHeading);
-  int top = 0;  // the first column of the highest point within the plot
-  std::int64_t height = 0;
-  for (int x = radial ? -1 : 0; x < plots::kPlotWidth; ++x) {
-    const std::optional<std::int64_t> h = DistributionHeightAt(x);
-    if (h && *h > height) {
-      top = x;
-      height = *h;
-    }
+  const auto& columns = radial ? state_->RadialProbColumns : state_->DensityColumns;
+  const int shift = radial ? 1 : 0;  // the radial curve's point of column i stands at x = i − 1
+  const int last = std::min({state_->LastColumn, solver::kSampleColumns - 1, plots::kPlotWidth - 1 + shift});
+  int top = shift;
+  for (int i = shift; i <= last; ++i) {
+    if (columns[i] > columns[top]) top = i;
   }
+  const std::int64_t height = DistributionHeightAt(top - shift).value_or(0);
   std::string shown = LastSolution() + UnitInWords() + ".";
   if (height > 0) {
-    shown += " Maximum bei " + plots::RadiusInWords(radial ? top + 1 : top, Unit()) + ", " +
-             rtl::IntToStr(height) + " Bildpunkte über der Achse" +
+    shown += " Maximum bei " + plots::RadiusInWords(top, Unit()) + ", " + rtl::IntToStr(height) +
+             " Bildpunkte über der Achse" +
              (height > plots::kDistributionAxisRow ? ", über den oberen Rand hinaus abgeschnitten." : ".");
   } else {
     shown += " Die Kurve liegt auf der Achse.";

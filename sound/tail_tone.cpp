@@ -1,6 +1,7 @@
 #include "tail_tone.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,14 +22,7 @@ double EndPitch(Glide glide) {
   return kStartPitch;
 }
 
-}  // namespace
-
-Glide GlideOf(const plots::WaveCurveFacts& facts) {
-  if (facts.Tail == plots::CurveTail::Settles || facts.Side == 0) return Glide::Steady;
-  return facts.Side < 0 ? Glide::Rising : Glide::Falling;
-}
-
-std::vector<float> ToneSamples(Glide glide) {
+std::vector<float> Render(Glide glide) {
   const auto count = static_cast<std::size_t>(kToneSeconds * kSampleRate);
   const double ratio = EndPitch(glide) / kStartPitch;
   std::vector<float> samples(count);
@@ -41,6 +35,19 @@ std::vector<float> ToneSamples(Glide glide) {
     phase += 2 * std::numbers::pi * pitch / kSampleRate;
   }
   return samples;
+}
+
+}  // namespace
+
+const std::vector<float>& ToneSamples(Glide glide) {
+  static const std::array<std::vector<float>, 3> tones{Render(Glide::Rising), Render(Glide::Steady),
+                                                       Render(Glide::Falling)};
+  return tones[static_cast<std::size_t>(glide)];
+}
+
+Glide GlideOf(const plots::WaveCurveFacts& facts) {
+  if (facts.Tail == plots::CurveTail::Settles || facts.Side == 0) return Glide::Steady;
+  return facts.Side < 0 ? Glide::Rising : Glide::Falling;
 }
 
 }  // namespace sound

@@ -19,6 +19,7 @@ inline constexpr double kToneSeconds = 0.3;
 
 // The tone of a glide, mono samples between −1 and 1 at kSampleRate: the pitch moves smoothly
 // (exponentially) from kStartPitch to its end over kToneSeconds, faded in and out so it never clicks.
-std::vector<float> ToneSamples(Glide glide);
+// Each of the three is made once, when it is first asked for.
+const std::vector<float>& ToneSamples(Glide glide);
 
 }  // namespace sound
