@@ -88,21 +88,21 @@ function hideStatus() {
 
 // The browser's zoom as far as the page can tell it. On a computer (its main pointer a mouse or a
 // touchpad) zooming a page shrinks its viewport in CSS pixels. Chromium and WebKit keep the
-// window's outer width in the screen's pixels, which the inner one then falls short of; Firefox
-// shrinks both and multiplies devicePixelRatio by the zoom, as Chromium does. A screen has a ratio
-// of its own, though: Windows scales many laptops' by 1.25 to 1.75, which must not count as zoom,
-// so a ratio counts from 2 on (Firefox's zoom from 200 %, which WCAG asks for). The widths count
-// from 1.5 on, beyond a window's frame and most side bars beside the page. A screen of high density
-// (2 and more) or a wide side bar is then taken for zoom too, which costs at most the window at its
-// own size (see fitHost). Phones and tablets (a coarse main pointer) zoom with two fingers, which
-// leaves ratio and viewport as they are: there the zoom is 1.
+// window's outer size in the screen's pixels, which the viewport then falls short of both ways;
+// Firefox shrinks both and multiplies devicePixelRatio by the zoom, as Chromium does. A screen has
+// a ratio of its own, though: Windows scales many laptops' by 1.25 to 1.75, which must not count
+// as zoom, so a ratio counts from 2 on (Firefox's zoom from 200 %, which WCAG asks for). The window
+// counts where it is at least 1.75 times the viewport both ways: a side bar widens it only, the
+// toolbars only heighten it. A screen of high density (2 and more) is then taken for zoom too,
+// which costs at most the window at its own size (see fitHost). Phones and tablets (a coarse main
+// pointer) zoom with two fingers, which leaves ratio and viewport as they are: there the zoom is 1.
 function browserZoom() {
   if (window.matchMedia && matchMedia('(pointer: coarse)').matches) {
     return 1;
   }
   const ratio = window.devicePixelRatio || 1;
-  const widths = window.outerWidth / window.innerWidth;
-  return Math.max(1, ratio >= 2 ? ratio : 1, widths >= 1.5 ? widths : 1);
+  const outer = Math.min(window.outerWidth / window.innerWidth, window.outerHeight / window.innerHeight);
+  return Math.max(1, ratio >= 2 ? ratio : 1, outer >= 1.75 ? outer : 1);
 }
 
 // Scales the host to the largest size that fits the browser's window, keeping its aspect, and
