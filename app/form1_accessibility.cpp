@@ -54,9 +54,10 @@ void TForm1::NameControls() {
   NameForScreenReaders(Panel4, "Skalierung der Diagramme");
   NameForScreenReaders(RadioButton12, "Skalierung in nm");
   NameForScreenReaders(RadioButton13, "Skalierung in a₀", "Bohrscher Radius");
-  NameForScreenReaders(CheckBox4, "Ton zur Kurve, Taste T",
-                       "Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
-                       "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt");
+  NameForScreenReaders(
+      CheckBox4, "Ton zur Kurve, Taste T",
+      "Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
+      "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt");
   NameForScreenReaders(Button13, "neu zeichnen", "Zeichnet die Wellenfunktion neu");
   NameForScreenReaders(Button14, "clipboard – Bild in die Zwischenablage", "Kopiert die Wellenfunktion als Bild");
 
@@ -204,9 +205,9 @@ void TForm1::DescribeOrbitalView(bool empty) {
   std::vector<std::string> overlays;
   if (CheckBox1->Checked()) overlays.push_back("Achse 1");
   if (CheckBox2->Checked()) overlays.push_back("Achse 2");
-  std::string shown =
-      std::string(state_->RadialModeSelected ? "Radiale Aufenthaltswahrscheinlichkeit" : "Wahrscheinlichkeitsdichte") +
-      ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6";
+  std::string shown = std::string(state_->RadialModeSelected ? "Radiale Aufenthaltswahrscheinlichkeit"
+                                                             : "Wahrscheinlichkeitsdichte") +
+                      ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6";
   if (!overlays.empty()) {
     shown += ", mit " + overlays.front() + (overlays.size() > 1 ? " und " + overlays.back() : "") +
              (RadioButton15->Checked() ? " in a₀" : " in nm");

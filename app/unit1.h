@@ -337,13 +337,13 @@ class TForm1 : public ui::TForm {
   std::optional<state_link::Quantity> orbitalComposed_;   // what OrbitalViewImage holds, if anything
   std::string startLink_;
   spectrum::EigenvalueLog log_;
-  bool logFromLink_ = false;       // the log shown came from a link and is not kept here
-  bool openingLink_ = false;       // the handlers run to reach a link's state
-  bool keepFailureShown_ = false;  // the notice that the log could not be kept was shown
-  std::string startNotice_;        // said once the window is on the screen
+  bool logFromLink_ = false;         // the log shown came from a link and is not kept here
+  bool openingLink_ = false;         // the handlers run to reach a link's state
+  bool keepFailureShown_ = false;    // the notice that the log could not be kept was shown
+  std::string startNotice_;          // said once the window is on the screen
   plots::WaveCurveFacts lastCurve_;  // what the last run's curve does, for its tone
   int readoutColumn_ = -1;           // where the keys put the distribution's read-out; -1: not yet
-  int actionDepth_ = 0;            // handlers of the user's action running now
+  int actionDepth_ = 0;              // handlers of the user's action running now
   TForm1Observer* observer_;
 };
 

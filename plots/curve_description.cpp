@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "axis_rows.h"
-#include "plot_rects.h"
 #include "platform/rtl/int_to_str.h"
+#include "plot_rects.h"
 #include "plot_values.h"
 #include "radius_readout.h"
 
@@ -24,12 +24,18 @@ int SideOf(std::int32_t row) {
 
 std::string TimesInWords(std::int32_t count) {
   switch (count) {
-    case 0: return "nicht";
-    case 1: return "einmal";
-    case 2: return "zweimal";
-    case 3: return "dreimal";
-    case 4: return "viermal";
-    default: return rtl::IntToStr(count) + "-mal";
+    case 0:
+      return "nicht";
+    case 1:
+      return "einmal";
+    case 2:
+      return "zweimal";
+    case 3:
+      return "dreimal";
+    case 4:
+      return "viermal";
+    default:
+      return rtl::IntToStr(count) + "-mal";
   }
 }
 
@@ -47,7 +53,8 @@ WaveCurveFacts ReadWaveCurve(const WaveCurveColumns& curve, const solver::WaveSh
   std::int32_t lastTouch = -1;
   for (std::int32_t x = facts.EndColumn; x >= 0 && lastTouch < 0; --x) {
     const int side = SideOf(curve.Y[static_cast<std::size_t>(x)]);
-    const bool passes = x < facts.EndColumn && side != 0 && side == -SideOf(curve.Y[static_cast<std::size_t>(x) + 1]);
+    const bool passes =
+        x < facts.EndColumn && side != 0 && side == -SideOf(curve.Y[static_cast<std::size_t>(x) + 1]);
     if (side == 0 || passes) lastTouch = x;
   }
   facts.Side = SideOf(curve.Y[static_cast<std::size_t>(facts.EndColumn)]);
@@ -76,17 +83,19 @@ std::string RadiusInWords(std::int32_t column, solver::RadiusUnitChoice unit) {
 std::string WaveCurveInWords(const WaveCurveFacts& facts, solver::RadiusUnitChoice unit) {
   if (facts.EndColumn < 0) return {};
   std::string words = "Ψ schneidet die Achse " + TimesInWords(facts.Crossings) + ". ";
-  const std::string end = facts.EndColumn == kPlotWidth - 1 ? "bis zum rechten Rand"
-                                                             : "bis zu ihrem Ende bei " + RadiusInWords(facts.EndColumn, unit);
+  const std::string end = facts.EndColumn == kPlotWidth - 1
+                              ? "bis zum rechten Rand"
+                              : "bis zu ihrem Ende bei " + RadiusInWords(facts.EndColumn, unit);
   switch (facts.Tail) {
     case CurveTail::Settles:
-      return words + "Die Kurve liegt ab " + RadiusInWords(facts.Column, unit) + " " + end + " auf der Achse.";
+      return words + "Die Kurve liegt ab " + RadiusInWords(facts.Column, unit) + " " + end +
+             " auf der Achse.";
     case CurveTail::Leaves:
       return words + "Die Kurve verlässt die Achse bei " + RadiusInWords(facts.Column, unit) + " " +
              SideInWords(facts.Side) + ".";
     case CurveTail::TurnsAway:
-      return words + "Die Kurve kehrt bei " + RadiusInWords(facts.Column, unit) + " vor der Achse um und läuft " +
-             SideInWords(facts.Side) + " weg.";
+      return words + "Die Kurve kehrt bei " + RadiusInWords(facts.Column, unit) +
+             " vor der Achse um und läuft " + SideInWords(facts.Side) + " weg.";
     case CurveTail::Away:
       break;
   }

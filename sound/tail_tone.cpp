@@ -15,9 +15,12 @@ constexpr double kFadeOutSeconds = 0.06;
 
 double EndPitch(Glide glide) {
   switch (glide) {
-    case Glide::Rising: return 2 * kStartPitch;
-    case Glide::Falling: return kStartPitch / 2;
-    case Glide::Steady: break;
+    case Glide::Rising:
+      return 2 * kStartPitch;
+    case Glide::Falling:
+      return kStartPitch / 2;
+    case Glide::Steady:
+      break;
   }
   return kStartPitch;
 }

@@ -14,7 +14,7 @@ enum class Glide { Rising, Steady, Falling };
 Glide GlideOf(const plots::WaveCurveFacts& facts);
 
 inline constexpr int kSampleRate = 22050;
-inline constexpr double kStartPitch = 440;   // Hz, every tone starts here
+inline constexpr double kStartPitch = 440;  // Hz, every tone starts here
 inline constexpr double kToneSeconds = 0.3;
 
 // The tone of a glide, mono samples between −1 and 1 at kSampleRate: the pitch moves smoothly

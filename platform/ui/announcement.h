@@ -19,6 +19,7 @@ void Announce(const std::string& text);
 
 // For tests: `listener` hears every text as it is told (in the browser, as it is handed to the
 // page, which tells it after the pause). Returns the listener in place before.
-std::function<void(const std::string&)> SetAnnouncementListener(std::function<void(const std::string&)> listener);
+std::function<void(const std::string&)> SetAnnouncementListener(
+    std::function<void(const std::string&)> listener);
 
 }  // namespace ui

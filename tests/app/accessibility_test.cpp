@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "decimal_separator.h"
-#include "window_driver.h"
 #include "platform/ui/announcement.h"
 #include "platform/ui/qt/native_control.h"
 #include "platform/ui/sound.h"
 #include "sound/tail_tone.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -166,7 +166,8 @@ TEST_F(AccessibilityTest, TheSurfacesDescribeWhatTheyShowNow) {
 // and none while the info page covers the plot.
 TEST_F(AccessibilityTest, TheCurveIsToldOnceTheStudentPauses) {
   std::vector<std::string> told;
-  const auto previous = ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
+  const auto previous =
+      ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
   QTest::qWait(ui::kAnnouncementPauseMs + 200);
   EXPECT_EQ(told, std::vector<std::string>{}) << "the info page covers the plot";
 
@@ -184,7 +185,8 @@ TEST_F(AccessibilityTest, TheCurveIsToldOnceTheStudentPauses) {
 // and tells the curve's height where it stands.
 TEST_F(AccessibilityTest, TheKeysMoveTheDistributionsReadOut) {
   std::vector<std::string> told;
-  const auto previous = ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
+  const auto previous =
+      ui::SetAnnouncementListener([&told](const std::string& text) { told.push_back(text); });
   w.LeaveInfoPage();
   w.Click(*form.Button5);
   form.PaintBox3->SetFocus();
@@ -192,9 +194,10 @@ TEST_F(AccessibilityTest, TheKeysMoveTheDistributionsReadOut) {
   const struct {
     Qt::Key key;
     const char* readout;
-  } steps[] = {{Qt::Key_Right, "0,00"}, {Qt::Key_Right, "0,00"}, {Qt::Key_Right, "0,01"},  // the first stays at 0
-               {Qt::Key_PageDown, "0,11"}, {Qt::Key_End, "3,36"},  {Qt::Key_PageUp, "3,26"},
-               {Qt::Key_Home, "0,00"},     {Qt::Key_Left, "0,00"}};
+  } steps[] = {
+      {Qt::Key_Right, "0,00"},    {Qt::Key_Right, "0,00"}, {Qt::Key_Right, "0,01"},  // the first stays at 0
+      {Qt::Key_PageDown, "0,11"}, {Qt::Key_End, "3,36"},   {Qt::Key_PageUp, "3,26"},
+      {Qt::Key_Home, "0,00"},     {Qt::Key_Left, "0,00"}};
   for (const auto& step : steps) {
     w.Key(step.key);
     EXPECT_EQ(form.Edit3->Text(), step.readout) << step.key;

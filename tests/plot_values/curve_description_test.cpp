@@ -18,7 +18,8 @@ struct Described {
   std::string words;
 };
 
-Described Describe(const solver::EnergySliders& sliders, int l, solver::RadiusUnitChoice unit = {true, false}) {
+Described Describe(const solver::EnergySliders& sliders, int l,
+                   solver::RadiusUnitChoice unit = {true, false}) {
   auto state = FreshState();
   const SolverRun run = RunSolver(*state, sliders, l);
   auto curve = std::make_unique<WaveCurveColumns>();
@@ -43,29 +44,68 @@ TEST(CurveDescriptionTest, SaysWhatTheCurveShows) {
     CurveTail tail;
     const char* words;
   } cases[] = {
-      {{140, 0, 0, 0}, 0, nm, CurveTail::TurnsAway,  // the start state: comes down to 17 pixels above the axis
-       "Ψ schneidet die Achse nicht. Die Kurve kehrt bei r = 0.24 nm vor der Achse um und läuft nach oben weg."},
-      {{136, 11, 0, 0}, 0, nm, CurveTail::Leaves,  // just below 1s
+      {{140, 0, 0, 0},
+       0,
+       nm,
+       CurveTail::TurnsAway,  // the start state: comes down to 17 pixels above the axis
+       "Ψ schneidet die Achse nicht. Die Kurve kehrt bei r = 0.24 nm vor der Achse um und läuft nach oben "
+       "weg."},
+      {{136, 11, 0, 0},
+       0,
+       nm,
+       CurveTail::Leaves,  // just below 1s
        "Ψ schneidet die Achse nicht. Die Kurve verlässt die Achse bei r = 0.81 nm nach oben."},
-      {{136, 10, 0, 0}, 0, nm, CurveTail::Leaves,  // just above 1s: the tail crosses
+      {{136, 10, 0, 0},
+       0,
+       nm,
+       CurveTail::Leaves,  // just above 1s: the tail crosses
        "Ψ schneidet die Achse einmal. Die Kurve verlässt die Achse bei r = 0.55 nm nach unten."},
-      {{136, 10, 98, 43}, 0, nm, CurveTail::Settles,  // the two sides of 1s at the finest step
-       "Ψ schneidet die Achse nicht. Die Kurve liegt ab r = 0.31 nm bis zu ihrem Ende bei r = 1.06 nm auf der Achse."},
-      {{136, 10, 98, 42}, 0, nm, CurveTail::Settles,
-       "Ψ schneidet die Achse einmal. Die Kurve liegt ab r = 0.31 nm bis zu ihrem Ende bei r = 1.06 nm auf der Achse."},
-      {{34, 4, 0, 0}, 0, nm, CurveTail::Leaves,  // below 2s
+      {{136, 10, 98, 43},
+       0,
+       nm,
+       CurveTail::Settles,  // the two sides of 1s at the finest step
+       "Ψ schneidet die Achse nicht. Die Kurve liegt ab r = 0.31 nm bis zu ihrem Ende bei r = 1.06 nm auf "
+       "der Achse."},
+      {{136, 10, 98, 42},
+       0,
+       nm,
+       CurveTail::Settles,
+       "Ψ schneidet die Achse einmal. Die Kurve liegt ab r = 0.31 nm bis zu ihrem Ende bei r = 1.06 nm auf "
+       "der Achse."},
+      {{34, 4, 0, 0},
+       0,
+       nm,
+       CurveTail::Leaves,  // below 2s
        "Ψ schneidet die Achse einmal. Die Kurve verlässt die Achse bei r = 1.37 nm nach unten."},
-      {{34, 3, 0, 0}, 0, nm, CurveTail::Leaves,  // above 2s
+      {{34, 3, 0, 0},
+       0,
+       nm,
+       CurveTail::Leaves,  // above 2s
        "Ψ schneidet die Achse zweimal. Die Kurve verlässt die Achse bei r = 1.26 nm nach oben."},
-      {{34, 4, 0, 0}, 1, nm, CurveTail::Leaves,  // below 2p
+      {{34, 4, 0, 0},
+       1,
+       nm,
+       CurveTail::Leaves,  // below 2p
        "Ψ schneidet die Achse nicht. Die Kurve verlässt die Achse bei r = 1.25 nm nach oben."},
-      {{34, 3, 0, 0}, 1, nm, CurveTail::Leaves,  // above 2p
+      {{34, 3, 0, 0},
+       1,
+       nm,
+       CurveTail::Leaves,  // above 2p
        "Ψ schneidet die Achse einmal. Die Kurve verlässt die Achse bei r = 1.14 nm nach unten."},
-      {{5, 43, 98, 12}, 4, bohr, CurveTail::Settles,  // 5g: the curve runs past the right edge
+      {{5, 43, 98, 12},
+       4,
+       bohr,
+       CurveTail::Settles,  // 5g: the curve runs past the right edge
        "Ψ schneidet die Achse nicht. Die Kurve liegt ab r = 62.2 a₀ bis zum rechten Rand auf der Achse."},
-      {{5, 0, 0, 0}, 0, bohr, CurveTail::Leaves,
+      {{5, 0, 0, 0},
+       0,
+       bohr,
+       CurveTail::Leaves,
        "Ψ schneidet die Achse 5-mal. Die Kurve verlässt die Achse bei r = 53.2 a₀ nach unten."},
-      {{150, 0, 0, 0}, 4, bohr, CurveTail::Leaves,  // l > 0 starts on the axis at the nucleus
+      {{150, 0, 0, 0},
+       4,
+       bohr,
+       CurveTail::Leaves,  // l > 0 starts on the axis at the nucleus
        "Ψ schneidet die Achse nicht. Die Kurve verlässt die Achse bei r = 2.4 a₀ nach oben."},
   };
   for (const auto& c : cases) {

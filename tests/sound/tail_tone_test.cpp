@@ -59,9 +59,9 @@ TEST(TailToneTest, TheTailChoosesTheGlide) {
     int side;
     Glide glide;
   } cases[] = {
-      {CurveTail::Leaves, -1, Glide::Rising},     {CurveTail::Leaves, 1, Glide::Falling},
-      {CurveTail::TurnsAway, -1, Glide::Rising},  {CurveTail::TurnsAway, 1, Glide::Falling},
-      {CurveTail::Settles, 0, Glide::Steady},     {CurveTail::Away, -1, Glide::Rising},
+      {CurveTail::Leaves, -1, Glide::Rising},    {CurveTail::Leaves, 1, Glide::Falling},
+      {CurveTail::TurnsAway, -1, Glide::Rising}, {CurveTail::TurnsAway, 1, Glide::Falling},
+      {CurveTail::Settles, 0, Glide::Steady},    {CurveTail::Away, -1, Glide::Rising},
   };
   for (const auto& c : cases) {
     plots::WaveCurveFacts facts;

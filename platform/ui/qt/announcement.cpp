@@ -31,7 +31,7 @@ class Announcer final : public QObject {
 
   // `widget` describes itself as `description` from now on: at once unless it is telling an
   // announcement, then when it has told it.
-void SetOwnDescription(QWidget& widget, const QString& description) {
+  void SetOwnDescription(QWidget& widget, const QString& description) {
     if (&widget == telling_) {
       ownDescription_ = description;
       GiveBack();
@@ -61,7 +61,8 @@ void SetOwnDescription(QWidget& widget, const QString& description) {
 
   // The widget that told the last announcement describes itself again.
   void GiveBack() {
-    if (QPointer<QWidget> widget = std::exchange(telling_, nullptr)) widget->setAccessibleDescription(ownDescription_);
+    if (QPointer<QWidget> widget = std::exchange(telling_, nullptr))
+      widget->setAccessibleDescription(ownDescription_);
   }
 
   QTimer timer_;
@@ -81,7 +82,8 @@ Announcer& TheAnnouncer() {
 
 void Announce(const std::string& text) { TheAnnouncer().Queue(text); }
 
-std::function<void(const std::string&)> SetAnnouncementListener(std::function<void(const std::string&)> listener) {
+std::function<void(const std::string&)> SetAnnouncementListener(
+    std::function<void(const std::string&)> listener) {
   return std::exchange(TheAnnouncer().listener, std::move(listener));
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMainWindow>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // Sound on the desktop through Qt Multimedia's audio output: the samples as 16-bit PCM from a
 // buffer of their own. A build without Qt Multimedia (a cross build) plays nothing.
-#include "platform/ui/platform_sound.h"
-
 #include <QApplication>
+
+#include "platform/ui/platform_sound.h"
 
 #ifdef VELMORAT_QT_MULTIMEDIA
 #include <QAudioDevice>
@@ -24,7 +24,8 @@ namespace {
 // The sound playing now: its output and the bytes it reads, owned by the application object.
 class Player final : public QObject {
  public:
-  Player(const QAudioDevice& device, const QAudioFormat& format, QByteArray pcm) : QObject(qApp), buffer_(this) {
+  Player(const QAudioDevice& device, const QAudioFormat& format, QByteArray pcm)
+      : QObject(qApp), buffer_(this) {
     buffer_.setData(std::move(pcm));
     buffer_.open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
@@ -48,14 +49,15 @@ class Player final : public QObject {
 // without sound is no fault, it stays silent.
 QAudioDevice DefaultOutput() {
   static QtMessageHandler previous = nullptr;
-  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg) return;
-    if (previous != nullptr) {
-      previous(type, context, text);
-    } else {
-      std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-  });
+  previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg) return;
+        if (previous != nullptr) {
+          previous(type, context, text);
+        } else {
+          std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+      });
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   qInstallMessageHandler(previous);
   return device;

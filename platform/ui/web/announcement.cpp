@@ -22,7 +22,8 @@ void Announce(const std::string& text) {
   vd_announce(text.c_str());
 }
 
-std::function<void(const std::string&)> SetAnnouncementListener(std::function<void(const std::string&)> listener) {
+std::function<void(const std::string&)> SetAnnouncementListener(
+    std::function<void(const std::string&)> listener) {
   return std::exchange(Listener(), std::move(listener));
 }
 

@@ -1,8 +1,7 @@
 // Sound in the browser: the samples handed to the page, which plays them through the Web Audio
 // API (dom_bridge_sound.js).
-#include "platform/ui/platform_sound.h"
-
 #include "dom_bridge.h"
+#include "platform/ui/platform_sound.h"
 
 namespace ui {
 
