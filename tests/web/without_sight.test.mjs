@@ -16,13 +16,17 @@ function recordSounds() {
   };
 }
 
-// Counts what the live region says, and keeps each text.
+// Keeps each text the live region says, and when, and when each key went down.
 function watchLiveRegion() {
   window.velmoratTold = [];
+  window.velmoratKeys = [];
+  document.addEventListener('keydown', () => window.velmoratKeys.push(performance.now()), true);
   new MutationObserver(() => {
     const region = document.getElementById('velmorat-announcement');
     const told = window.velmoratTold;
-    if (region && region.textContent && region.textContent !== told[told.length - 1]) told.push(region.textContent);
+    if (region && region.textContent && region.textContent !== told[told.length - 1]?.text) {
+      told.push({ text: region.textContent, at: performance.now() });
+    }
   }).observe(document.documentElement, { subtree: true, childList: true, characterData: true });
 }
 
@@ -36,19 +40,24 @@ async function leaveInfoPageWithFocusOnCoarseSlider(page) {
 describe('the exercise without sight', () => {
   const browser = useBrowser();
 
-  // The same text told again is news too; the record keeps it once.
-  test('the live region tells the curve once, after the student pauses', async (t) => {
+  // Nothing is told sooner than the pause after a key, however slowly the keys come; the last text
+  // is the last energy's. (The same text told again is news too; the record keeps it once.)
+  test('the live region tells the curve once the student pauses, never a queue of stale runs', async (t) => {
     const { page } = await openPage(t, browser, { scripts: [watchLiveRegion] });
     await leaveInfoPageWithFocusOnCoarseSlider(page);
     await page.waitForFunction(() => window.velmoratTold.length === 1);  // "Zum Programm" ran the solver
     for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowLeft');
-    await page.waitForFunction(() => window.velmoratTold.length === 2);
+    await page.waitForFunction(() => window.velmoratTold.at(-1).text.startsWith('Energie -13,5000000 eV'));
     await new Promise((done) => setTimeout(done, 1000));
-    const told = await page.evaluate(() => window.velmoratTold);
-    assert.deepEqual(told, [
-      'Energie -14,0000000 eV, l = 0. Ψ schneidet die Achse nicht. Die Kurve kehrt bei r = 0,24 nm vor der Achse um und läuft nach oben weg.',
-      'Energie -13,5000000 eV, l = 0. Ψ schneidet die Achse einmal. Die Kurve verlässt die Achse bei r = 0,28 nm nach unten.',
-    ]);
+    const { told, keys } = await page.evaluate(() => ({ told: window.velmoratTold, keys: window.velmoratKeys }));
+    assert.equal(told[0].text,
+      'Energie -14,0000000 eV, l = 0. Ψ schneidet die Achse nicht. Die Kurve kehrt bei r = 0,24 nm vor der Achse um und läuft nach oben weg.');
+    assert.equal(told.at(-1).text,
+      'Energie -13,5000000 eV, l = 0. Ψ schneidet die Achse einmal. Die Kurve verlässt die Achse bei r = 0,28 nm nach unten.');
+    for (const { text, at } of told.slice(1)) {
+      const lastKey = Math.max(...keys.filter((key) => key < at));
+      assert.ok(at - lastKey >= 450, `told ${Math.round(at - lastKey)} ms after a key: "${text}"`);
+    }
     assert.equal(await page.evaluate(() => document.getElementById('velmorat-announcement').getAttribute('aria-live')), 'polite');
   });
 

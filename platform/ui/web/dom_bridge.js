@@ -364,13 +364,16 @@ mergeInto(LibraryManager.library, {
   // The window's client area: its size in unscaled pixels, its colour and the font its controls
   // take unless they have their own. The page fits the host to the browser's window once it knows
   // its size (the event velmorat-host-sized on the host).
-  vd_set_host__deps: ['$VdBridge'],
+  // The live region of announcements is made with it: screen readers hear a region's changes only
+  // when it was there before them.
+  vd_set_host__deps: ['$VdBridge', '$VdAnnouncement'],
   vd_set_host: function (width, height, backgroundRgb, face, pixelHeight, bold, rgb) {
     const host = VdBridge.host();
     if (!host) {
       console.error('Velmorat: vd_set_host: the page gave no host element (moduleArgs.velmoratHost)');
       return;
     }
+    VdAnnouncement.liveRegion();
     host.style.width = Math.max(1, width) + 'px';
     host.style.height = Math.max(1, height) + 'px';
     host.style.backgroundColor = VdBridge.rgb(backgroundRgb);

@@ -8,8 +8,7 @@ mergeInto(LibraryManager.library, {
     region: null,
     timer: 0,
 
-    // The live region, made when it is first needed (present before its first text, as screen
-    // readers need to notice a change).
+    // The live region, made with the window's host (vd_set_host) or when it is first needed.
     liveRegion: function () {
       const A = VdAnnouncement;
       if (!A.region) {
