@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs.h"
 #include "platform/rtl/int_to_str.h"
 #include "platform/ui/qt/keyboard_focus.h"
+#include "platform/ui/qt/native_control.h"
 #include "solver/energy.h"
 #include "window_driver.h"
-#include "platform/ui/qt/native_control.h"
 
 namespace {
 
@@ -163,6 +164,10 @@ class Actor {
 
 TEST(SoakTest, RandomUserActionsKeepTheWindowConsistent) {
   std::mt19937 random(kSeed);
+  // A key can press a button that asks or saves (the term scheme's "Neu beginnen", its saves):
+  // the user answers each question in turn yes and no, and cancels every save.
+  ScopedDialogs dialogs;
+  for (int i = 0; i < kActions; ++i) dialogs.questionAnswers.push_back(i % 2 == 0);
   auto w = std::make_unique<WindowDriver>();
   std::vector<std::string> messages;
   printed = &messages;
@@ -186,6 +191,7 @@ TEST(SoakTest, RandomUserActionsKeepTheWindowConsistent) {
     }
     ExpectConsistent(w->form);
     EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
   }
   qInstallMessageHandler(previous);
   printed = nullptr;
@@ -194,6 +200,7 @@ TEST(SoakTest, RandomUserActionsKeepTheWindowConsistent) {
   RecordProperty("plots", total.plots);
   RecordProperty("renderings", total.renderings);
   RecordProperty("compositions", total.compositions);
+  RecordProperty("questions", static_cast<int>(dialogs.questions.size()));
   // The actions reached every view and its work, and "Ende" at least once (the seed is fixed).
   EXPECT_GT(windows, 1);
   EXPECT_GT(total.solverRuns, 0);
