@@ -25,7 +25,7 @@ constexpr int kActions = 400;  // the sanitizers make every action several times
 #else
 constexpr int kActions = 3000;
 #endif
-constexpr unsigned kSeed = 20261215;
+constexpr unsigned kSeed = 20261218;  // reaches "Ende" early, within the sanitizers' shorter run too
 
 // Every message the toolkit or the program prints while the actions run.
 std::vector<std::string>* printed = nullptr;
