@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/int_to_str.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/announcement.h"
 #include "platform/ui/sound.h"
 #include "plots/axis_rows.h"
@@ -17,10 +18,12 @@
 #include "sound/tail_tone.h"
 #include "unit1.h"
 
+using rtl::Tr;
+
 namespace {
 
 // The explanatory page as text, for those who cannot see its picture.
-constexpr char kInfoPageText[] =
+constexpr const char* kInfoPageText = rtl::TrLater(
     "Die Schrödingergleichung des Wasserstoffatoms. Das Programm löst die stationäre "
     "Schrödingergleichung für den radialen Teil der Wellenfunktion numerisch und zeigt "
     "Wahrscheinlichkeitsdichten, radiale Aufenthaltswahrscheinlichkeiten und Orbitale des Elektrons. "
@@ -31,14 +34,15 @@ constexpr char kInfoPageText[] =
     "entfernt über alle Grenzen; nur für wenige Energien konvergieren sie gegen Null. Diese Energien sind "
     "die Eigenwerte und stimmen mit den Energien des Termschemas des Bohrschen Atommodells überein. Die "
     "Orbitale sind der radiale Teil, multipliziert mit dem Legendre-Polynom P_l(cos ϑ). Die Gleichung "
-    "verwendet die Ruhemasse des Elektrons, nicht die reduzierte Masse.";
+    "verwendet die Ruhemasse des Elektrons, nicht die reduzierte Masse.");
 
 constexpr char kEquationText[] =
     "Ψ″(r) + (2/r)·Ψ′(r) + (2·mₑ/ħ²)·(E + (e²/(4πε₀))·(1/r) − l·(l+1)·ħ²/(2·m·r²))·Ψ(r) = 0";
 
-constexpr char kWaveHeading[] = "Wellenfunktion Ψ(r)";
-constexpr char kDensityHeading[] = "Wahrscheinlichkeitsdichte (Ψ(r))²";
-constexpr char kRadialHeading[] = "Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²";
+constexpr const char* kWaveHeading = rtl::TrLater("Wellenfunktion Ψ(r)");
+constexpr const char* kDensityHeading = rtl::TrLater("Wahrscheinlichkeitsdichte (Ψ(r))²");
+constexpr const char* kRadialHeading =
+    rtl::TrLater("Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²");
 
 void NameForScreenReaders(ui::TControl* control, const std::string& name, const std::string& description = {}) {
   control->SetAccessibleName(name);
@@ -48,101 +52,102 @@ void NameForScreenReaders(ui::TControl* control, const std::string& name, const 
 }  // namespace
 
 void TForm1::NameControls() {
-  NameForScreenReaders(Panel10, "Wellenfunktion");
-  NameForScreenReaders(PaintBox2, kWaveHeading, "noch nicht berechnet");
-  NameForScreenReaders(Image1, kWaveHeading);
-  NameForScreenReaders(Panel4, "Skalierung der Diagramme");
-  NameForScreenReaders(RadioButton12, "Skalierung in nm");
-  NameForScreenReaders(RadioButton13, "Skalierung in a₀", "Bohrscher Radius");
+  NameForScreenReaders(Panel10, Tr("Wellenfunktion"));
+  NameForScreenReaders(PaintBox2, Tr(kWaveHeading), Tr("noch nicht berechnet"));
+  NameForScreenReaders(Image1, Tr(kWaveHeading));
+  NameForScreenReaders(Panel4, Tr("Skalierung der Diagramme"));
+  NameForScreenReaders(RadioButton12, Tr("Skalierung in nm"));
+  NameForScreenReaders(RadioButton13, Tr("Skalierung in a₀"), Tr("Bohrscher Radius"));
   NameForScreenReaders(
-      CheckBox4, "Ton zur Kurve, Taste T",
-      "Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
-      "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt");
-  NameForScreenReaders(Button13, "neu zeichnen", "Zeichnet die Wellenfunktion neu");
-  NameForScreenReaders(Button14, "clipboard – Bild in die Zwischenablage", "Kopiert die Wellenfunktion als Bild");
+      CheckBox4, Tr("Ton zur Kurve, Taste T"),
+      Tr("Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
+      "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt"));
+  NameForScreenReaders(Button13, Tr("neu zeichnen"), Tr("Zeichnet die Wellenfunktion neu"));
+  NameForScreenReaders(Button14, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert die Wellenfunktion als Bild"));
 
-  NameForScreenReaders(Panel3, "Energie und Bahndrehimpuls");
-  NameForScreenReaders(Image5, "Radialgleichung", kEquationText);
-  NameForScreenReaders(Button10, "Anleitung");
-  NameForScreenReaders(Button11, "Anleitung schließen");
-  NameForScreenReaders(Memo1, "Anleitung");
-  NameForScreenReaders(Panel11, "Energie des Elektrons");
-  NameForScreenReaders(Edit1, "Energie des Elektrons");
-  NameForScreenReaders(ScrollBar2, "1. Kommastelle", "Zehntel Elektronenvolt");
-  NameForScreenReaders(ScrollBar3, "2. und 3. Kommastelle");
-  NameForScreenReaders(ScrollBar4, "4. und 5. Kommastelle");
-  NameForScreenReaders(ScrollBar5, "6. und 7. Kommastelle");
-  NameForScreenReaders(Panel12, "Bahndrehimpuls l");
-  NameForScreenReaders(Edit2, "Bahndrehimpuls");
+  NameForScreenReaders(Panel3, Tr("Energie und Bahndrehimpuls"));
+  NameForScreenReaders(Image5, Tr("Radialgleichung"), kEquationText);
+  NameForScreenReaders(Button10, Tr("Anleitung"));
+  NameForScreenReaders(Button11, Tr("Anleitung schließen"));
+  NameForScreenReaders(Memo1, Tr("Anleitung"));
+  NameForScreenReaders(Panel11, Tr("Energie des Elektrons"));
+  NameForScreenReaders(Edit1, Tr("Energie des Elektrons"));
+  NameForScreenReaders(ScrollBar2, Tr("1. Kommastelle"), Tr("Zehntel Elektronenvolt"));
+  NameForScreenReaders(ScrollBar3, Tr("2. und 3. Kommastelle"));
+  NameForScreenReaders(ScrollBar4, Tr("4. und 5. Kommastelle"));
+  NameForScreenReaders(ScrollBar5, Tr("6. und 7. Kommastelle"));
+  NameForScreenReaders(Panel12, Tr("Bahndrehimpuls l"));
+  NameForScreenReaders(Edit2, Tr("Bahndrehimpuls"));
   ui::TRadioButton* lButtons[] = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11};
   for (int l = 0; l < 5; ++l) NameForScreenReaders(lButtons[l], "l = " + rtl::IntToStr(l));
 
-  NameForScreenReaders(Panel2, "Ansichten");
-  NameForScreenReaders(Button1, "Energie und Drehimpuls");
-  NameForScreenReaders(Button12, "Wahrscheinlichkeits\u00ADdichte");
-  NameForScreenReaders(Button5, "Radiale Aufenthalts\u00ADwahrscheinlichkeit");
-  NameForScreenReaders(Button3, "Orbitale zeigen");
-  NameForScreenReaders(Button6, "Info");
-  NameForScreenReaders(Button2, "Ende");
+  NameForScreenReaders(Panel2, Tr("Ansichten"));
+  NameForScreenReaders(Button1, Tr("Energie und Drehimpuls"));
+  NameForScreenReaders(Button12, Tr("Wahrscheinlichkeits\u00ADdichte"));
+  NameForScreenReaders(Button5, Tr("Radiale Aufenthalts\u00ADwahrscheinlichkeit"));
+  NameForScreenReaders(Button3, Tr("Orbitale zeigen"));
+  NameForScreenReaders(Button6, Tr("Info"));
+  NameForScreenReaders(Button2, Tr("Ende"));
 
-  NameForScreenReaders(Panel9, "Verteilung");
-  NameForScreenReaders(PaintBox3, "Verteilung", "noch nicht gezeichnet");
-  NameForScreenReaders(Image2, kDensityHeading);
-  NameForScreenReaders(Image4, kRadialHeading);
-  NameForScreenReaders(Edit3, "Radius r am Mauszeiger");
-  NameForScreenReaders(Button8, "Verteilung schließen");
-  NameForScreenReaders(Button15, "neu zeichnen", "Zeichnet die Verteilung neu");
-  NameForScreenReaders(Button16, "clipboard – Bild in die Zwischenablage", "Kopiert die Verteilung als Bild");
+  NameForScreenReaders(Panel9, Tr("Verteilung"));
+  NameForScreenReaders(PaintBox3, Tr("Verteilung"), Tr("noch nicht gezeichnet"));
+  NameForScreenReaders(Image2, Tr(kDensityHeading));
+  NameForScreenReaders(Image4, Tr(kRadialHeading));
+  NameForScreenReaders(Edit3, Tr("Radius r am Mauszeiger"));
+  NameForScreenReaders(Button8, Tr("Verteilung schließen"));
+  NameForScreenReaders(Button15, Tr("neu zeichnen"), Tr("Zeichnet die Verteilung neu"));
+  NameForScreenReaders(Button16, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert die Verteilung als Bild"));
 
-  NameForScreenReaders(Panel1, "Orbitale");
-  NameForScreenReaders(PaintBox1, "Orbital", "leer");
-  NameForScreenReaders(Image6, "Wahrscheinlichkeitsdichte (Ψ(r))²");
-  NameForScreenReaders(Image7, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²");
-  NameForScreenReaders(Panel8, "Wahrscheinlichkeitsdichte");
-  NameForScreenReaders(SpeedButton1, "Wahrscheinlichkeitsdichte (Ψ(r))²", "Berechnet das Orbital der Wahrscheinlichkeitsdichte");
-  NameForScreenReaders(Panel7, "Radiale Aufenthaltswahrscheinlichkeit");
-  NameForScreenReaders(SpeedButton2, "Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²",
-       "Berechnet das Orbital der radialen Aufenthaltswahrscheinlichkeit");
-  NameForScreenReaders(Panel5, "Darstellung der Orbitale");
-  NameForScreenReaders(CheckBox1, "Achse 1");
-  NameForScreenReaders(CheckBox2, "Achse 2");
-  NameForScreenReaders(CheckBox3, "Infotext", "Energie und l im Bild");
-  NameForScreenReaders(Panel13, "Skalierung der Achsen");
-  NameForScreenReaders(RadioButton14, "Achsen in nm");
-  NameForScreenReaders(RadioButton15, "Achsen in a₀", "Bohrscher Radius");
+  NameForScreenReaders(Panel1, Tr("Orbitale"));
+  NameForScreenReaders(PaintBox1, Tr("Orbital"), Tr("leer"));
+  NameForScreenReaders(Image6, Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"));
+  NameForScreenReaders(Image7, Tr("Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²"));
+  NameForScreenReaders(Panel8, Tr("Wahrscheinlichkeitsdichte"));
+  NameForScreenReaders(SpeedButton1, Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"), Tr("Berechnet das Orbital der Wahrscheinlichkeitsdichte"));
+  NameForScreenReaders(Panel7, Tr("Radiale Aufenthaltswahrscheinlichkeit"));
+  NameForScreenReaders(SpeedButton2, Tr("Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²"),
+       Tr("Berechnet das Orbital der radialen Aufenthaltswahrscheinlichkeit"));
+  NameForScreenReaders(Panel5, Tr("Darstellung der Orbitale"));
+  NameForScreenReaders(CheckBox1, Tr("Achse 1"));
+  NameForScreenReaders(CheckBox2, Tr("Achse 2"));
+  NameForScreenReaders(CheckBox3, Tr("Infotext"), Tr("Energie und l im Bild"));
+  NameForScreenReaders(Panel13, Tr("Skalierung der Achsen"));
+  NameForScreenReaders(RadioButton14, Tr("Achsen in nm"));
+  NameForScreenReaders(RadioButton15, Tr("Achsen in a₀"), Tr("Bohrscher Radius"));
   ui::TRadioButton* zoomButtons[] = {RadioButton1, RadioButton2, RadioButton3,
                                      RadioButton4, RadioButton5, RadioButton6};
   for (int i = 0; i < 6; ++i) {
-    const char* detail = i == 0 ? "größter Ausschnitt" : i == 5 ? "stärkste Vergrößerung" : "";
-    NameForScreenReaders(zoomButtons[i], "Zoomstufe " + rtl::IntToStr(i + 1), detail);
+    const char* detail = i == 0 ? Tr("größter Ausschnitt") : i == 5 ? Tr("stärkste Vergrößerung") : "";
+    NameForScreenReaders(zoomButtons[i], rtl::Substitute(Tr("Zoomstufe %1"), {rtl::IntToStr(i + 1)}), detail);
   }
-  NameForScreenReaders(Button18, "neu zeichnen", "Zeichnet das Orbital neu");
-  NameForScreenReaders(Button17, "clipboard – Bild in die Zwischenablage", "Kopiert das Orbital als Bild");
-  NameForScreenReaders(Button4, "Löschen", "Löscht das Orbitalbild");
-  NameForScreenReaders(Button9, "Orbitale schließen");
+  NameForScreenReaders(Button18, Tr("neu zeichnen"), Tr("Zeichnet das Orbital neu"));
+  NameForScreenReaders(Button17, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert das Orbital als Bild"));
+  NameForScreenReaders(Button4, Tr("Löschen"), Tr("Löscht das Orbitalbild"));
+  NameForScreenReaders(Button9, Tr("Orbitale schließen"));
 
-  NameForScreenReaders(Button19, "Termschema",
-                       "Zeigt die gefundenen Eigenwerte, Bohrs Niveaus und die Spektrallinien");
-  NameForScreenReaders(Panel14, "Termschema");
-  NameForScreenReaders(PaintBox4, "Termschema", "noch kein Eigenwert gefunden");
-  NameForScreenReaders(Memo2, "Termschema als Text");
-  NameForScreenReaders(Button20, "Als Text", "Zeigt das Termschema als Tabelle in Worten");
-  NameForScreenReaders(Button24, "Als Bild", "Zeigt das Termschema wieder als Bild");
-  NameForScreenReaders(Button21, "Neu beginnen", "Löscht alle gefundenen Eigenwerte, nach einer Rückfrage");
-  NameForScreenReaders(Button22, "clipboard – Bild in die Zwischenablage", "Kopiert das Termschema als Bild");
-  NameForScreenReaders(Button23, "Termschema schließen");
+  NameForScreenReaders(Button19, Tr("Termschema"),
+                       Tr("Zeigt die gefundenen Eigenwerte, Bohrs Niveaus und die Spektrallinien"));
+  NameForScreenReaders(Panel14, Tr("Termschema"));
+  NameForScreenReaders(PaintBox4, Tr("Termschema"), Tr("noch kein Eigenwert gefunden"));
+  NameForScreenReaders(Memo2, Tr("Termschema als Text"));
+  NameForScreenReaders(Button20, Tr("Als Text"), Tr("Zeigt das Termschema als Tabelle in Worten"));
+  NameForScreenReaders(Button24, Tr("Als Bild"), Tr("Zeigt das Termschema wieder als Bild"));
+  NameForScreenReaders(Button21, Tr("Neu beginnen"), Tr("Löscht alle gefundenen Eigenwerte, nach einer Rückfrage"));
+  NameForScreenReaders(Button22, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert das Termschema als Bild"));
+  NameForScreenReaders(Button23, Tr("Termschema schließen"));
 
-  NameForScreenReaders(Panel6, "Info");
-  NameForScreenReaders(Button7, "Zum Programm");
-  NameForScreenReaders(ScrollBox1, "Erklärung");
-  NameForScreenReaders(Image3, "Erklärung: die Schrödingergleichung des Wasserstoffatoms", kInfoPageText);
+  NameForScreenReaders(Panel6, Tr("Info"));
+  NameForScreenReaders(Button7, Tr("Zum Programm"));
+  NameForScreenReaders(ScrollBox1, Tr("Erklärung"));
+  NameForScreenReaders(Image3, Tr("Erklärung: die Schrödingergleichung des Wasserstoffatoms"), Tr(kInfoPageText));
 }
 
 std::string TForm1::LastSolution() const {
-  return "Energie " + plots::Trimmed(Edit1->Text()) + ", l = " + rtl::IntToStr(state_->AngularMomentumL);
+  return rtl::Substitute(Tr("Energie %1, l = %2"),
+                         {plots::Trimmed(Edit1->Text()), rtl::IntToStr(state_->AngularMomentumL)});
 }
 
-std::string TForm1::UnitInWords() const { return RadioButton13->Checked() ? ", r in a₀" : ", r in nm"; }
+std::string TForm1::UnitInWords() const { return RadioButton13->Checked() ? Tr(", r in a₀") : Tr(", r in nm"); }
 
 // The curve's crossings and tail in words, on the surface and, once the student pauses, told to
 // screen readers: the exercise without the picture. Not while the info page covers the plot.
@@ -174,7 +179,7 @@ std::optional<std::int64_t> TForm1::DistributionHeightAt(int x) const {
 // stand above the plot, which cuts it off). The heights grow with the sample values, so the highest
 // point is found among the integers and only its height is computed.
 void TForm1::DescribeDistributionPlot(bool radial) {
-  PaintBox3->SetAccessibleName(radial ? kRadialHeading : kDensityHeading);
+  PaintBox3->SetAccessibleName(Tr(radial ? kRadialHeading : kDensityHeading));
   const auto& columns = radial ? state_->RadialProbColumns : state_->DensityColumns;
   const int shift = radial ? 1 : 0;  // the radial curve's point of column i stands at x = i − 1
   const int last = std::min({state_->LastColumn, solver::kSampleColumns - 1, plots::kPlotWidth - 1 + shift});
@@ -185,11 +190,13 @@ void TForm1::DescribeDistributionPlot(bool radial) {
   const std::int64_t height = DistributionHeightAt(top - shift).value_or(0);
   std::string shown = LastSolution() + UnitInWords() + ".";
   if (height > 0) {
-    shown += " Maximum bei " + plots::RadiusInWords(top, Unit()) + ", " + rtl::IntToStr(height) +
-             " Bildpunkte über der Achse" +
-             (height > plots::kDistributionAxisRow ? ", über den oberen Rand hinaus abgeschnitten." : ".");
+    const char* maximum = height > plots::kDistributionAxisRow
+                              ? Tr(" Maximum bei %1, %2 Bildpunkte über der Achse, über den oberen Rand "
+                                   "hinaus abgeschnitten.")
+                              : Tr(" Maximum bei %1, %2 Bildpunkte über der Achse.");
+    shown += rtl::Substitute(maximum, {plots::RadiusInWords(top, Unit()), rtl::IntToStr(height)});
   } else {
-    shown += " Die Kurve liegt auf der Achse.";
+    shown += Tr(" Die Kurve liegt auf der Achse.");
   }
   PaintBox3->SetShownContent(shown);
 }
@@ -197,23 +204,24 @@ void TForm1::DescribeDistributionPlot(bool radial) {
 // The quantity, the state, the zoom, and the axes and info line drawn over the orbital.
 void TForm1::DescribeOrbitalView(bool empty) {
   if (empty) {
-    PaintBox1->SetShownContent("leer");
+    PaintBox1->SetShownContent(Tr("leer"));
     return;
   }
   const orbital::ZoomButtons checked = Zoom();
   const auto zoom = std::find(checked.begin(), checked.end(), true) - checked.begin() + 1;
   std::vector<std::string> overlays;
-  if (CheckBox1->Checked()) overlays.push_back("Achse 1");
-  if (CheckBox2->Checked()) overlays.push_back("Achse 2");
-  std::string shown = std::string(state_->RadialModeSelected ? "Radiale Aufenthaltswahrscheinlichkeit"
-                                                             : "Wahrscheinlichkeitsdichte") +
-                      ", " + LastSolution() + ", Zoomstufe " + rtl::IntToStr(zoom) + " von 6";
+  if (CheckBox1->Checked()) overlays.push_back(Tr("Achse 1"));
+  if (CheckBox2->Checked()) overlays.push_back(Tr("Achse 2"));
+  const char* quantity =
+      state_->RadialModeSelected ? Tr("Radiale Aufenthaltswahrscheinlichkeit") : Tr("Wahrscheinlichkeitsdichte");
+  std::string shown = rtl::Substitute(Tr("%1, %2, Zoomstufe %3 von 6"), {quantity, LastSolution(), rtl::IntToStr(zoom)});
   if (!overlays.empty()) {
-    shown += ", mit " + overlays.front() + (overlays.size() > 1 ? " und " + overlays.back() : "") +
-             (RadioButton15->Checked() ? " in a₀" : " in nm");
+    const std::string axes =
+        overlays.size() > 1 ? rtl::Substitute(Tr("%1 und %2"), {overlays.front(), overlays.back()}) : overlays.front();
+    shown += rtl::Substitute(RadioButton15->Checked() ? Tr(", mit %1 in a₀") : Tr(", mit %1 in nm"), {axes});
   } else {
-    shown += ", ohne Achsen";
+    shown += Tr(", ohne Achsen");
   }
-  shown += CheckBox3->Checked() ? ", mit Infotext" : ", ohne Infotext";
+  shown += CheckBox3->Checked() ? Tr(", mit Infotext") : Tr(", ohne Infotext");
   PaintBox1->SetShownContent(shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtl/translation.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
 
@@ -20,9 +21,9 @@ inline ui::TFont Font(int height, bool bold, ui::TColor color, const char* face 
 inline const ui::TFont kFormFont = Font(-13, true, ui::clWindowText);
 
 // Why the student's levels in the term scheme lie below Bohr's dashed ones.
-inline constexpr char kTermSchemeInfo[] =
+inline constexpr const char* kTermSchemeInfo = rtl::TrLater(
     "Gestrichelt: Bohr, −13,6 eV/\u2060n². Ihre Werte liegen tiefer: wegen der Konstanten "
-    "(−13,606 eV/\u2060n²) und der Schrittweite der Integration.";
+    "(−13,606 eV/\u2060n²) und der Schrittweite der Integration.");
 
 // The panels fill the client area from (8, 8) to (1017, 713), with the same margin beyond.
 inline constexpr int kClientWidth = 1025;

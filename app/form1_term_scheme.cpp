@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/saved_work.h"
@@ -13,12 +14,14 @@
 #include "spectrum/term_scheme_picture.h"
 #include "unit1.h"
 
+using rtl::Tr;
+
 namespace {
 
 // The name the log is kept under on this device.
 constexpr char kLogName[] = "termschema";
 
-constexpr char kFromLink[] = " (aus dem Link)";
+constexpr const char* kFromLink = rtl::TrLater(" (aus dem Link)");
 
 }  // namespace
 
@@ -45,8 +48,8 @@ void TForm1::KeepLog() {
   if (!result.Written && !keepFailureShown_) {
     keepFailureShown_ = true;
     ui::ShowErrorMessage(
-        "Das Termschema konnte nicht gespeichert werden. Es bleibt, bis das Programm endet.\n" +
-        result.Reason);
+        rtl::Substitute(Tr("Das Termschema konnte nicht gespeichert werden. Es bleibt, bis das Programm endet.\n%1"),
+                        {result.Reason}));
   }
   if (result.Written) keepFailureShown_ = false;
 }
@@ -59,13 +62,17 @@ void TForm1::RestoreKeptLog() {
     return;
   }
   const std::string aside = ui::SetSavedWorkAside(kLogName);
-  startNotice_ = "Das gespeicherte Termschema war beschädigt oder nicht von Velmorat und wurde " +
-                 (aside.empty() ? std::string("nicht gelesen.") : "beiseitegelegt: " + aside);
+  startNotice_ = aside.empty()
+                     ? Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat und wurde nicht "
+                          "gelesen.")
+                     : rtl::Substitute(Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat "
+                                          "und wurde beiseitegelegt: %1"),
+                                       {aside});
 }
 
 void TForm1::ShowLog() {
   const char separator = rtl::FormatSettings().DecimalSeparator;
-  Label22->SetCaption(spectrum::FoundText(log_.Found()) + (logFromLink_ ? kFromLink : ""));
+  Label22->SetCaption(spectrum::FoundText(log_.Found()) + (logFromLink_ ? Tr(kFromLink) : ""));
   const std::vector<std::string> words = spectrum::SchemeInWords(log_.Brackets(), separator);
   Memo2->SetLines(words);
   PaintBox4->SetShownContent(words.front());
@@ -105,7 +112,7 @@ void TForm1::Button24Click() {
 
 void TForm1::Button21Click() {
   if (log_.Found() == 0) return;
-  if (!ui::AskQuestion("Alle gefundenen Eigenwerte aus dem Termschema löschen?", "Neu beginnen")) return;
+  if (!ui::AskQuestion(Tr("Alle gefundenen Eigenwerte aus dem Termschema löschen?"), Tr("Neu beginnen"))) return;
   log_.Clear();
   LogChanged();
 }
@@ -113,7 +120,7 @@ void TForm1::Button21Click() {
 void TForm1::Button22Click() { ui::Clipboard().Assign(*TermSchemeImage); }
 
 void TForm1::SaveLogValues() {
-  SaveValues(spectrum::LogCsv(log_.Brackets(), rtl::FormatSettings().DecimalSeparator), "Termschema");
+  SaveValues(spectrum::LogCsv(log_.Brackets(), rtl::FormatSettings().DecimalSeparator), Tr("Termschema"));
 }
 
 void TForm1::OpenLog(const std::vector<spectrum::LevelBracket>& brackets) {

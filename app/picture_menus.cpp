@@ -3,81 +3,84 @@
 #include <string>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/address.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/file_save.h"
 #include "plots/plot_values.h"
 #include "unit1.h"
 
+using rtl::Tr;
+
 namespace {
 
-constexpr char kCopyPicture[] = "Bild kopieren";
-constexpr char kSavePicture[] = "Bild speichern …";
-constexpr char kSaveValues[] = "Werte speichern …";
-constexpr char kCopyLink[] = "Link kopieren";
-constexpr char kShowQrCode[] = "QR-Code zeigen";
+constexpr const char* kCopyPicture = rtl::TrLater("Bild kopieren");
+constexpr const char* kSavePicture = rtl::TrLater("Bild speichern …");
+constexpr const char* kSaveValues = rtl::TrLater("Werte speichern …");
+constexpr const char* kCopyLink = rtl::TrLater("Link kopieren");
+constexpr const char* kShowQrCode = rtl::TrLater("QR-Code zeigen");
 
 // The name a save dialog suggests for each picture, without its extension.
-constexpr char kWaveName[] = "Wellenfunktion";
-constexpr char kRadialName[] = "Aufenthaltswahrscheinlichkeit";
-constexpr char kDensityName[] = "Wahrscheinlichkeitsdichte";
-constexpr char kOrbitalName[] = "Orbital";
-constexpr char kTermSchemeName[] = "Termschema";
+constexpr const char* kWaveName = rtl::TrLater("Wellenfunktion");
+constexpr const char* kRadialName = rtl::TrLater("Aufenthaltswahrscheinlichkeit");
+constexpr const char* kDensityName = rtl::TrLater("Wahrscheinlichkeitsdichte");
+constexpr const char* kOrbitalName = rtl::TrLater("Orbital");
+constexpr const char* kTermSchemeName = rtl::TrLater("Termschema");
 
 }  // namespace
 
 void TForm1::CreatePictureMenus() {
   ui::TPopupMenu& wave = PaintBox2->PopupMenu();
-  wave.Add(kCopyPicture, [this] { Button14Click(); });
-  wave.Add(kSavePicture, [this] { SavePicture(*PaintBox2, kWaveName); });
-  ui::TMenuItem& waveValues = wave.Add(kSaveValues, [this] { SaveWaveValues(); });
+  wave.Add(Tr(kCopyPicture), [this] { Button14Click(); });
+  wave.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox2, Tr(kWaveName)); });
+  ui::TMenuItem& waveValues = wave.Add(Tr(kSaveValues), [this] { SaveWaveValues(); });
   wave.OnPopup = [this, &waveValues] { waveValues.SetEnabled(WaveCurve->LastColumn >= 0); };
   Panel10->SetMenuSurface(PaintBox2);
 
   ui::TPopupMenu& distribution = PaintBox3->PopupMenu();
-  distribution.Add(kCopyPicture, [this] { Button16Click(); });
-  distribution.Add(kSavePicture, [this] {
-    SavePicture(*PaintBox3, distributionShown_ == plots::PlotQuantity::Density ? kDensityName : kRadialName);
+  distribution.Add(Tr(kCopyPicture), [this] { Button16Click(); });
+  distribution.Add(Tr(kSavePicture), [this] {
+    SavePicture(*PaintBox3, distributionShown_ == plots::PlotQuantity::Density ? Tr(kDensityName) : Tr(kRadialName));
   });
-  ui::TMenuItem& distributionValues = distribution.Add(kSaveValues, [this] { SaveDistributionValues(); });
+  ui::TMenuItem& distributionValues = distribution.Add(Tr(kSaveValues), [this] { SaveDistributionValues(); });
   distribution.OnPopup = [this, &distributionValues] {
     distributionValues.SetEnabled(distributionShown_.has_value());
   };
   Panel9->SetMenuSurface(PaintBox3);
 
   ui::TPopupMenu& orbitals = PaintBox1->PopupMenu();
-  orbitals.Add(kCopyPicture, [this] { Button17Click(); });
-  orbitals.Add(kSavePicture, [this] { SavePicture(*PaintBox1, kOrbitalName); });
+  orbitals.Add(Tr(kCopyPicture), [this] { Button17Click(); });
+  orbitals.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox1, Tr(kOrbitalName)); });
   Panel1->SetMenuSurface(PaintBox1);
 
   ui::TPopupMenu& terms = PaintBox4->PopupMenu();
-  terms.Add(kCopyPicture, [this] { Button22Click(); });
-  terms.Add(kSavePicture, [this] { SavePicture(*PaintBox4, kTermSchemeName); });
-  terms.Add(kSaveValues, [this] { SaveLogValues(); });
+  terms.Add(Tr(kCopyPicture), [this] { Button22Click(); });
+  terms.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox4, Tr(kTermSchemeName)); });
+  terms.Add(Tr(kSaveValues), [this] { SaveLogValues(); });
   Panel14->SetMenuSurface(PaintBox4);
 
   // The state as a link, where the program knows an address for it.
   if (ui::SiteAddress().empty()) return;
   for (ui::TPopupMenu* menu : {&wave, &distribution, &orbitals, &terms}) {
-    menu->Add(kCopyLink, [this] { CopyLink(); });
-    menu->Add(kShowQrCode, [this] { ShowLinkAsQrCode(); });
+    menu->Add(Tr(kCopyLink), [this] { CopyLink(); });
+    menu->Add(Tr(kShowQrCode), [this] { ShowLinkAsQrCode(); });
   }
 }
 
 void TForm1::SavePicture(ui::TPaintBox& surface, const std::string& fileName) {
-  const auto path = ui::AskSaveFileName({"Bild speichern", fileName + ".png", "PNG-Bild (*.png)", "png"});
+  const auto path = ui::AskSaveFileName({Tr("Bild speichern"), fileName + ".png", Tr("PNG-Bild (*.png)"), "png"});
   if (!path) return;
   const ui::TFileWriteResult result = ui::SavePictureFile(surface, *path);
   if (!result.Written)
-    ui::ShowErrorMessage("Das Bild konnte nicht gespeichert werden: " + *path + "\n" + result.Reason);
+    ui::ShowErrorMessage(rtl::Substitute(Tr("Das Bild konnte nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
 }
 
 void TForm1::SaveValues(const std::string& csv, const std::string& fileName) {
-  const auto path = ui::AskSaveFileName({"Werte speichern", fileName + ".csv", "CSV-Datei (*.csv)", "csv"});
+  const auto path = ui::AskSaveFileName({Tr("Werte speichern"), fileName + ".csv", Tr("CSV-Datei (*.csv)"), "csv"});
   if (!path) return;
   const ui::TFileWriteResult result = ui::SaveTextFile(csv, *path);
   if (!result.Written) {
-    ui::ShowErrorMessage("Die Werte konnten nicht gespeichert werden: " + *path + "\n" + result.Reason);
+    ui::ShowErrorMessage(rtl::Substitute(Tr("Die Werte konnten nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
   }
 }
 
@@ -86,7 +89,7 @@ void TForm1::SaveWaveValues() {
   if (WaveCurve->LastColumn < 0) return;
   const plots::PlotValuesHeader header{plots::PlotQuantity::WaveFunction, Edit1->Text(),
                                        state_->AngularMomentumL};
-  SaveValues(plots::PlotValuesCsv(header, plots::WaveCurveHeights(*WaveCurve)), kWaveName);
+  SaveValues(plots::PlotValuesCsv(header, plots::WaveCurveHeights(*WaveCurve)), Tr(kWaveName));
 }
 
 // The solver's samples of the distribution plotted last.
@@ -96,5 +99,5 @@ void TForm1::SaveDistributionValues() {
   const plots::PlotValuesHeader header{*distributionShown_, Edit1->Text(), state_->AngularMomentumL};
   const auto values =
       plots::SampleColumns(density ? state_->DensityColumns : state_->RadialProbColumns, state_->LastColumn);
-  SaveValues(plots::PlotValuesCsv(header, values), density ? kDensityName : kRadialName);
+  SaveValues(plots::PlotValuesCsv(header, values), density ? Tr(kDensityName) : Tr(kRadialName));
 }

@@ -7,6 +7,7 @@
 #include "orbital/orbital_rects.h"
 #include "orbital/zoom.h"
 #include "platform/rtl/int_to_str.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/announcement.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
@@ -479,8 +480,9 @@ bool TForm1::PaintBox3KeyDown(ui::TKey key) {
   readoutColumn_ = std::clamp(x, 0, plots::kPlotWidth - 1);
   PaintBox3MouseMove(readoutColumn_, 0);
   const std::optional<std::int64_t> height = DistributionHeightAt(readoutColumn_);
-  ui::Announce(plots::RadiusInWords(readoutColumn_, Unit()) + ", " +
-               (height ? rtl::IntToStr(*height) + " Bildpunkte über der Achse" : "keine Kurve"));
+  const std::string radius = plots::RadiusInWords(readoutColumn_, Unit());
+  ui::Announce(height ? rtl::Substitute(rtl::Tr("%1, %2 Bildpunkte über der Achse"), {radius, rtl::IntToStr(*height)})
+                      : rtl::Substitute(rtl::Tr("%1, keine Kurve"), {radius}));
   return true;
 }
 

@@ -5,11 +5,14 @@
 
 #include "axis_rows.h"
 #include "platform/rtl/int_to_str.h"
+#include "platform/rtl/translation.h"
 #include "plot_rects.h"
 #include "plot_values.h"
 #include "radius_readout.h"
 
 namespace plots {
+
+using rtl::Tr;
 
 namespace {
 
@@ -22,24 +25,23 @@ int SideOf(std::int32_t row) {
   return std::abs(offset) <= kOnAxis ? 0 : offset < 0 ? -1 : 1;
 }
 
-std::string TimesInWords(std::int32_t count) {
+// The first sentence: how often Ψ crosses the axis.
+std::string CrossingsInWords(std::int32_t count) {
   switch (count) {
     case 0:
-      return "nicht";
+      return Tr("Ψ schneidet die Achse nicht. ");
     case 1:
-      return "einmal";
+      return Tr("Ψ schneidet die Achse einmal. ");
     case 2:
-      return "zweimal";
+      return Tr("Ψ schneidet die Achse zweimal. ");
     case 3:
-      return "dreimal";
+      return Tr("Ψ schneidet die Achse dreimal. ");
     case 4:
-      return "viermal";
+      return Tr("Ψ schneidet die Achse viermal. ");
     default:
-      return rtl::IntToStr(count) + "-mal";
+      return rtl::Substitute(Tr("Ψ schneidet die Achse %1-mal. "), {rtl::IntToStr(count)});
   }
 }
-
-const char* SideInWords(int side) { return side < 0 ? "nach oben" : "nach unten"; }
 
 }  // namespace
 
@@ -82,24 +84,28 @@ std::string RadiusInWords(std::int32_t column, solver::RadiusUnitChoice unit) {
 
 std::string WaveCurveInWords(const WaveCurveFacts& facts, solver::RadiusUnitChoice unit) {
   if (facts.EndColumn < 0) return {};
-  std::string words = "Ψ schneidet die Achse " + TimesInWords(facts.Crossings) + ". ";
-  const std::string end = facts.EndColumn == kPlotWidth - 1
-                              ? "bis zum rechten Rand"
-                              : "bis zu ihrem Ende bei " + RadiusInWords(facts.EndColumn, unit);
+  const std::string words = CrossingsInWords(facts.Crossings);
+  const std::string at = RadiusInWords(facts.Column, unit);
+  const bool up = facts.Side < 0;
   switch (facts.Tail) {
     case CurveTail::Settles:
-      return words + "Die Kurve liegt ab " + RadiusInWords(facts.Column, unit) + " " + end +
-             " auf der Achse.";
+      if (facts.EndColumn == kPlotWidth - 1) {
+        return words + rtl::Substitute(Tr("Die Kurve liegt ab %1 bis zum rechten Rand auf der Achse."), {at});
+      }
+      return words + rtl::Substitute(Tr("Die Kurve liegt ab %1 bis zu ihrem Ende bei %2 auf der Achse."),
+                                     {at, RadiusInWords(facts.EndColumn, unit)});
     case CurveTail::Leaves:
-      return words + "Die Kurve verlässt die Achse bei " + RadiusInWords(facts.Column, unit) + " " +
-             SideInWords(facts.Side) + ".";
+      return words + rtl::Substitute(up ? Tr("Die Kurve verlässt die Achse bei %1 nach oben.")
+                                        : Tr("Die Kurve verlässt die Achse bei %1 nach unten."),
+                                     {at});
     case CurveTail::TurnsAway:
-      return words + "Die Kurve kehrt bei " + RadiusInWords(facts.Column, unit) +
-             " vor der Achse um und läuft " + SideInWords(facts.Side) + " weg.";
+      return words + rtl::Substitute(up ? Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach oben weg.")
+                                        : Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach unten weg."),
+                                     {at});
     case CurveTail::Away:
       break;
   }
-  return words + "Die Kurve bleibt " + std::string(facts.Side < 0 ? "über" : "unter") + " der Achse.";
+  return words + (up ? Tr("Die Kurve bleibt über der Achse.") : Tr("Die Kurve bleibt unter der Achse."));
 }
 
 }  // namespace plots

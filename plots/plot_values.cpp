@@ -7,9 +7,12 @@
 #include "platform/rtl/float_to_str.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/int_to_str.h"
+#include "platform/rtl/translation.h"
 #include "solver/radius_scale.h"
 
 namespace plots {
+
+using rtl::Tr;
 
 namespace {
 
@@ -25,13 +28,13 @@ struct QuantityTexts {
 QuantityTexts TextsOf(PlotQuantity quantity) {
   switch (quantity) {
     case PlotQuantity::RadialProbability:
-      return {"Radiale Aufenthaltswahrscheinlichkeit P(r) = 4πr²(Ψ(r))²", "P(r) skaliert"};
+      return {Tr("Radiale Aufenthaltswahrscheinlichkeit P(r) = 4πr²(Ψ(r))²"), Tr("P(r) skaliert")};
     case PlotQuantity::Density:
-      return {"Wahrscheinlichkeitsdichte (Ψ(r))²", "(Ψ(r))² skaliert"};
+      return {Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"), Tr("(Ψ(r))² skaliert")};
     case PlotQuantity::WaveFunction:
       break;
   }
-  return {"Wellenfunktion Ψ(r)", "Ψ(r): Höhe der Kurve über der Achse in Pixeln"};
+  return {Tr("Wellenfunktion Ψ(r)"), Tr("Ψ(r): Höhe der Kurve über der Achse in Pixeln")};
 }
 
 // One CSV line of the fields, quoted where needed.
@@ -79,7 +82,7 @@ std::string PlotValuesCsv(const PlotValuesHeader& header, std::span<const std::i
   const QuantityTexts texts = TextsOf(header.Quantity);
   std::string csv;
   csv += (Line(separator) << texts.title).Text();
-  csv += (Line(separator) << "Energie" << Trimmed(header.EnergyText)).Text();
+  csv += (Line(separator) << Tr("Energie") << Trimmed(header.EnergyText)).Text();
   csv += (Line(separator) << "l" << rtl::IntToStr(header.L)).Text();
   csv += (Line(separator) << "r in nm"
                           << "r in a₀" << texts.column)

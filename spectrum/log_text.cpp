@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/rtl/translation.h"
 #include "plots/plot_values.h"
 #include "spectral_lines.h"
 
 namespace spectrum {
+
+using rtl::Tr;
 
 namespace {
 
@@ -112,11 +115,11 @@ std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSepara
   const char field = plots::FieldSeparatorFor(decimalSeparator);
   const std::vector<std::string> headings = {"n",
                                              "l",
-                                             "untere Energie in eV",
-                                             "obere Energie in eV",
-                                             "Nachkommastellen",
-                                             "Bohr in eV",
-                                             "Abstand zu Bohr in eV"};
+                                             Tr("untere Energie in eV"),
+                                             Tr("obere Energie in eV"),
+                                             Tr("Nachkommastellen"),
+                                             Tr("Bohr in eV"),
+                                             Tr("Abstand zu Bohr in eV")};
   std::string csv;
   for (std::size_t i = 0; i < headings.size(); ++i) csv += (i > 0 ? std::string(1, field) : "") + headings[i];
   csv += '\n';
@@ -139,31 +142,34 @@ std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSepara
 }
 
 std::string FoundText(int found) {
-  return std::to_string(found) + " von " + std::to_string(kStatesInRange) + " Zuständen gefunden";
+  return rtl::Substitute(Tr("%1 von %2 Zuständen gefunden"), {std::to_string(found), std::to_string(kStatesInRange)});
 }
 
 std::vector<std::string> SchemeInWords(const std::vector<LevelBracket>& brackets, char decimalSeparator) {
   std::vector<std::string> lines;
-  lines.push_back("Termschema: " + FoundText(static_cast<int>(brackets.size())) + ".");
+  lines.push_back(rtl::Substitute(Tr("Termschema: %1."), {FoundText(static_cast<int>(brackets.size()))}));
   for (const LevelBracket& bracket : brackets) {
     const double middle = (ElectronVolts(bracket.Lower) + ElectronVolts(bracket.Upper)) / 2;
     const int decimals = DecimalsFixed(bracket);
-    lines.push_back(LevelName(bracket.N, bracket.L) + ": zwischen " +
-                    EnergyText(bracket.Lower, decimalSeparator) + " eV und " +
-                    EnergyText(bracket.Upper, decimalSeparator) + " eV, " + std::to_string(decimals) +
-                    (decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " sicher; Bohr " +
-                    FixedText(BohrLevel(bracket.N), 4, decimalSeparator) + " eV, Abstand " +
-                    FixedText(middle - BohrLevel(bracket.N), 4, decimalSeparator) + " eV.");
+    const char* pattern =
+        decimals == 1 ? Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastelle sicher; Bohr %5 eV, Abstand %6 eV.")
+                      : Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastellen sicher; Bohr %5 eV, Abstand %6 eV.");
+    lines.push_back(rtl::Substitute(
+        pattern, {LevelName(bracket.N, bracket.L), EnergyText(bracket.Lower, decimalSeparator),
+                  EnergyText(bracket.Upper, decimalSeparator), std::to_string(decimals),
+                  FixedText(BohrLevel(bracket.N), 4, decimalSeparator),
+                  FixedText(middle - BohrLevel(bracket.N), 4, decimalSeparator)}));
   }
   const std::vector<SpectralLine> spectral = SpectralLines(brackets);
-  if (!spectral.empty()) lines.push_back("Linien (Übergänge mit Δl = ±1):");
+  if (!spectral.empty()) lines.push_back(Tr("Linien (Übergänge mit Δl = ±1):"));
   for (const SpectralLine& line : spectral) {
-    std::string text = LevelName(line.Upper.N, line.Upper.L) + " → " + LevelName(line.Lower.N, line.Lower.L) +
-                       ": " + FixedText(line.ShortestNm, 2, decimalSeparator) + " bis " +
-                       FixedText(line.LongestNm, 2, decimalSeparator) + " nm";
+    std::string text = rtl::Substitute(
+        Tr("%1 → %2: %3 bis %4 nm"),
+        {LevelName(line.Upper.N, line.Upper.L), LevelName(line.Lower.N, line.Lower.L),
+         FixedText(line.ShortestNm, 2, decimalSeparator), FixedText(line.LongestNm, 2, decimalSeparator)});
     if (const MeasuredLine* measured = MeasuredLineOf(line.Upper.N, line.Lower.N)) {
-      text += "; gemessen (" + std::string(measured->Name) + ") " +
-              FixedText(measured->Nanometres, 2, decimalSeparator) + " nm";
+      text += rtl::Substitute(Tr("; gemessen (%1) %2 nm"),
+                              {std::string(measured->Name), FixedText(measured->Nanometres, 2, decimalSeparator)});
     }
     lines.push_back(text + ".");
   }

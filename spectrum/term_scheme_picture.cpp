@@ -6,9 +6,12 @@
 #include "log_text.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/round.h"
+#include "platform/rtl/translation.h"
 #include "spectral_lines.h"
 
 namespace spectrum {
+
+using rtl::Tr;
 
 namespace {
 
@@ -160,7 +163,7 @@ void DrawStrip(ui::TCanvas& canvas, int top) {
 }
 
 void DrawSpectrum(ui::TCanvas& canvas, const std::vector<SpectralLine>& lines) {
-  Text(canvas, kSpectrumLeft, kMeasuredTop - 18, "Gemessen (NIST)");
+  Text(canvas, kSpectrumLeft, kMeasuredTop - 18, Tr("Gemessen (NIST)"));
   DrawStrip(canvas, kMeasuredTop);
   for (const MeasuredLine& line : MeasuredLines()) {
     const int x = WavelengthColumn(line.Nanometres);
@@ -174,7 +177,7 @@ void DrawSpectrum(ui::TCanvas& canvas, const std::vector<SpectralLine>& lines) {
     CentredText(canvas, WavelengthColumn(name.nanometres), kMeasuredTop + kStripHeight + 3, name.name);
   }
 
-  Text(canvas, kSpectrumLeft, kOwnTop - 18, "Aus Ihren Niveaus");
+  Text(canvas, kSpectrumLeft, kOwnTop - 18, Tr("Aus Ihren Niveaus"));
   DrawStrip(canvas, kOwnTop);
   // Lines beyond the strip (5 → 4 lies near 4 µm) are only in the words.
   for (const SpectralLine& line : lines) {
@@ -195,11 +198,11 @@ void DrawSpectrum(ui::TCanvas& canvas, const std::vector<SpectralLine>& lines) {
 void DrawLegend(ui::TCanvas& canvas) {
   const int x = kSpectrumLeft;
   DashedLine(canvas, x, x + 32, 222, kBohrGrey);
-  Text(canvas, x + 40, 215, "Bohr: -13,6 eV / n^2");
+  Text(canvas, x + 40, 215, Tr("Bohr: -13,6 eV / n^2"));
   Line(canvas, x, 246, x + 32, 246, kLevelBlue, 2);
-  Text(canvas, x + 40, 239, "Ihre Eigenwerte");
+  Text(canvas, x + 40, 239, Tr("Ihre Eigenwerte"));
   Line(canvas, x, 270, x + 32, 270, kLineGrey);
-  Text(canvas, x + 40, 263, "Linien, l um 1 verschieden");
+  Text(canvas, x + 40, 263, Tr("Linien, l um 1 verschieden"));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <cstddef>
 
 #include "spectrum/log_text.h"
+#include "platform/rtl/translation.h"
 
 namespace state_link {
+
+using rtl::Tr;
 
 namespace {
 
@@ -263,18 +266,20 @@ std::string Shown(std::string_view part) {
 std::string IgnoredNotice(const std::vector<std::string>& ignored, const std::string& limitedTo) {
   std::string text;
   if (!ignored.empty()) {
-    text = "Aus dem Link nicht übernommen: ";
+    std::string parts;
     const std::size_t named = std::min(ignored.size(), kPartsNamed);
     for (std::size_t i = 0; i < named; ++i) {
-      if (i > 0) text += ", ";
-      text += "„" + Shown(ignored[i]) + "“";
+      if (i > 0) parts += ", ";
+      parts += rtl::Substitute(Tr("„%1“"), {Shown(ignored[i])});
     }
-    if (ignored.size() > named) text += " und " + std::to_string(ignored.size() - named) + " weitere";
-    text += '.';
+    if (ignored.size() > named) {
+      parts = rtl::Substitute(Tr("%1 und %2 weitere"), {parts, std::to_string(ignored.size() - named)});
+    }
+    text = rtl::Substitute(Tr("Aus dem Link nicht übernommen: %1."), {parts});
   }
   if (!limitedTo.empty()) {
     if (!text.empty()) text += ' ';
-    text += "Auf den Bereich der Schieberegler begrenzt: e=" + Shown(limitedTo) + ".";
+    text += rtl::Substitute(Tr("Auf den Bereich der Schieberegler begrenzt: e=%1."), {Shown(limitedTo)});
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -107,10 +109,17 @@ void TApplication::Initialize(int& argc, char** argv) {
   connection_ = std::make_unique<Connection>(argumentCount_, arguments_.data());
   qInstallMessageHandler(previous);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-  // The program speaks German, and so do the toolkit's own dialogs (saving a picture) where Qt's
-  // German texts are installed (qt6-translations-l10n); else they keep their English.
+  // The program's texts come from the catalog of the locale's language (LANGUAGE, LC_ALL,
+  // LC_MESSAGES, LANG, as the C library reads them), German where it has none. The catalogs lie
+  // under share/locale beside the program's folder: /usr/share/locale for /usr/bin/velmorat, the
+  // build tree's own for the program built.
+  const QString catalogs = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/locale");
+  rtl::SetCatalogFolder(QDir::cleanPath(catalogs).toStdString());
+  // The toolkit's own dialogs (saving a picture) speak the same language where Qt's texts for it
+  // are installed (qt6-translations-l10n); else they keep their English.
   auto* translator = new QTranslator(connection_.get());
-  if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  const QString language = QString::fromStdString(rtl::CatalogLanguage());
+  if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
   rtl::LoadLocaleFormatSettings();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/platform_dialogs.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -56,7 +57,7 @@ bool PlatformQuestion(const std::string& text, const std::string& yes) {
                   window);
   box.setTextFormat(Qt::PlainText);
   QPushButton* goOn = box.addButton(QString::fromStdString(yes), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
+  QPushButton* cancel = box.addButton(QString::fromUtf8(rtl::Tr("Abbrechen")), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "qt_pixels.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -17,11 +18,11 @@ enum class Step { Open, Write, Commit };
 TFileWriteResult Failure(Step step, const QSaveFile& file) {
   std::string reason;
   if (step == Step::Open) {
-    reason = "Die Datei ließ sich dort nicht anlegen.";
+    reason = rtl::Tr("Die Datei ließ sich dort nicht anlegen.");
   } else if (step == Step::Commit && file.error() == QFileDevice::RenameError) {
-    reason = "Die fertige Datei ließ sich nicht an ihre Stelle setzen.";
+    reason = rtl::Tr("Die fertige Datei ließ sich nicht an ihre Stelle setzen.");
   } else {
-    reason = "Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger voll?).";
+    reason = rtl::Tr("Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger voll?).");
   }
   if (file.error() != QFileDevice::NoError) reason += " (" + file.errorString().toStdString() + ")";
   return {false, reason};
@@ -65,7 +66,7 @@ TFileWriteResult SavePictureFile(const TPaintBox& surface, const std::string& pa
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!QImageWriter(&buffer, "png").write(ToQImage(surface.Picture()))) {
-    return {false, "Das Bild ließ sich nicht als PNG kodieren."};
+    return {false, rtl::Tr("Das Bild ließ sich nicht als PNG kodieren.")};
   }
   return SaveBytes(png.constData(), png.size(), path);
 }

@@ -11,6 +11,7 @@
 
 #include "native_control.h"
 #include "platform/ui/form.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -37,7 +38,7 @@ class QrOverlay : public QWidget {
   QrOverlay(QWidget& window, const std::string& text)
       : QWidget(&window), text_(QString::fromStdString(text)), code_(Encoded(text)) {
     setObjectName("QrCode");
-    setAccessibleName("QR-Code des Links");
+    setAccessibleName(QString::fromUtf8(rtl::Tr("QR-Code des Links")));
     setAccessibleDescription(text_);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,4 +1,5 @@
 #include "platform/ui/saved_work.h"
+#include "platform/rtl/translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ std::optional<std::string> ReadSavedWork(const std::string& name) {
 
 TFileWriteResult WriteSavedWork(const std::string& name, const std::string& text) {
   if (!QDir().mkpath(Folder())) {
-    return {false, "Der Ordner " + Folder().toStdString() + " ließ sich nicht anlegen."};
+    return {false, rtl::Substitute(rtl::Tr("Der Ordner %1 ließ sich nicht anlegen."), {Folder().toStdString()})};
   }
   return SaveTextFile(text, PathOf(name).toStdString());
 }

@@ -3,6 +3,7 @@
 #include "canvas_pixels.h"
 #include "clipboard_answer.h"
 #include "dom_bridge.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -24,11 +25,11 @@ bool ClipboardAnswered(TClipboardContent content, bool written) {
   if (written) return true;
   if (content == TClipboardContent::Text) {
     vd_show_message(
-        "Der Link konnte nicht in die Zwischenablage kopiert werden: "
-        "der Browser erlaubt es dieser Seite nicht.");
+        rtl::Tr("Der Link konnte nicht in die Zwischenablage kopiert werden: "
+                "der Browser erlaubt es dieser Seite nicht."));
   } else {
-    vd_show_message("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
-                    "der Browser erlaubt es dieser Seite nicht.");
+    vd_show_message(rtl::Tr("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
+                            "der Browser erlaubt es dieser Seite nicht."));
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "canvas_pixels.h"
 #include "dom_bridge.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -15,9 +16,9 @@ TFileWriteResult ResultOf(int answer) {
     case VD_DOWNLOAD_STARTED:
       return {true, {}};
     case VD_DOWNLOAD_NOT_ENCODED:
-      return {false, "Das Bild ließ sich nicht als PNG kodieren."};
+      return {false, rtl::Tr("Das Bild ließ sich nicht als PNG kodieren.")};
     default:
-      return {false, "Der Browser hat die Datei nicht zum Herunterladen angenommen."};
+      return {false, rtl::Tr("Der Browser hat die Datei nicht zum Herunterladen angenommen.")};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dom_bridge.h"
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -24,7 +25,7 @@ std::optional<std::string> ReadSavedWork(const std::string& name) {
 
 TFileWriteResult WriteSavedWork(const std::string& name, const std::string& text) {
   if (vd_saved_work_write(name.c_str(), text.c_str()) != 0) return {true, {}};
-  return {false, "Der Browser hat den Speicher der Seite nicht freigegeben oder er ist voll."};
+  return {false, rtl::Tr("Der Browser hat den Speicher der Seite nicht freigegeben oder er ist voll.")};
 }
 
 std::string SetSavedWorkAside(const std::string& name) {
