@@ -41,8 +41,7 @@ constexpr char kEquationText[] =
 
 constexpr const char* kWaveHeading = rtl::TrLater("Wellenfunktion Ψ(r)");
 constexpr const char* kDensityHeading = rtl::TrLater("Wahrscheinlichkeitsdichte (Ψ(r))²");
-constexpr const char* kRadialHeading =
-    rtl::TrLater("Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²");
+constexpr const char* kRadialHeading = rtl::TrLater("Aufenthaltswahrscheinlichkeit P(r) = 4π·r²·(Ψ(r))²");
 
 void NameForScreenReaders(ui::TControl* control, const std::string& name, const std::string& description = {}) {
   control->SetAccessibleName(name);
@@ -61,9 +60,10 @@ void TForm1::NameControls() {
   NameForScreenReaders(
       CheckBox4, Tr("Ton zur Kurve, Taste T"),
       Tr("Nach jeder Rechnung ein Ton: steigt, wenn die Kurve nach oben wegläuft, fällt, wenn sie nach "
-      "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt"));
+         "unten wegläuft, und bleibt gleich, wenn sie bis zu ihrem Ende auf der Achse liegt"));
   NameForScreenReaders(Button13, Tr("neu zeichnen"), Tr("Zeichnet die Wellenfunktion neu"));
-  NameForScreenReaders(Button14, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert die Wellenfunktion als Bild"));
+  NameForScreenReaders(Button14, Tr("clipboard – Bild in die Zwischenablage"),
+                       Tr("Kopiert die Wellenfunktion als Bild"));
 
   NameForScreenReaders(Panel3, Tr("Energie und Bahndrehimpuls"));
   NameForScreenReaders(Image5, Tr("Radialgleichung"), kEquationText);
@@ -96,17 +96,19 @@ void TForm1::NameControls() {
   NameForScreenReaders(Edit3, Tr("Radius r am Mauszeiger"));
   NameForScreenReaders(Button8, Tr("Verteilung schließen"));
   NameForScreenReaders(Button15, Tr("neu zeichnen"), Tr("Zeichnet die Verteilung neu"));
-  NameForScreenReaders(Button16, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert die Verteilung als Bild"));
+  NameForScreenReaders(Button16, Tr("clipboard – Bild in die Zwischenablage"),
+                       Tr("Kopiert die Verteilung als Bild"));
 
   NameForScreenReaders(Panel1, Tr("Orbitale"));
   NameForScreenReaders(PaintBox1, Tr("Orbital"), Tr("leer"));
   NameForScreenReaders(Image6, Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"));
   NameForScreenReaders(Image7, Tr("Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²"));
   NameForScreenReaders(Panel8, Tr("Wahrscheinlichkeitsdichte"));
-  NameForScreenReaders(SpeedButton1, Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"), Tr("Berechnet das Orbital der Wahrscheinlichkeitsdichte"));
+  NameForScreenReaders(SpeedButton1, Tr("Wahrscheinlichkeitsdichte (Ψ(r))²"),
+                       Tr("Berechnet das Orbital der Wahrscheinlichkeitsdichte"));
   NameForScreenReaders(Panel7, Tr("Radiale Aufenthaltswahrscheinlichkeit"));
   NameForScreenReaders(SpeedButton2, Tr("Radiale Aufenthaltswahrscheinlichkeit P = 4·π·r²·(Ψ(r))²"),
-       Tr("Berechnet das Orbital der radialen Aufenthaltswahrscheinlichkeit"));
+                       Tr("Berechnet das Orbital der radialen Aufenthaltswahrscheinlichkeit"));
   NameForScreenReaders(Panel5, Tr("Darstellung der Orbitale"));
   NameForScreenReaders(CheckBox1, Tr("Achse 1"));
   NameForScreenReaders(CheckBox2, Tr("Achse 2"));
@@ -121,7 +123,8 @@ void TForm1::NameControls() {
     NameForScreenReaders(zoomButtons[i], rtl::Substitute(Tr("Zoomstufe %1"), {rtl::IntToStr(i + 1)}), detail);
   }
   NameForScreenReaders(Button18, Tr("neu zeichnen"), Tr("Zeichnet das Orbital neu"));
-  NameForScreenReaders(Button17, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert das Orbital als Bild"));
+  NameForScreenReaders(Button17, Tr("clipboard – Bild in die Zwischenablage"),
+                       Tr("Kopiert das Orbital als Bild"));
   NameForScreenReaders(Button4, Tr("Löschen"), Tr("Löscht das Orbitalbild"));
   NameForScreenReaders(Button9, Tr("Orbitale schließen"));
 
@@ -132,14 +135,17 @@ void TForm1::NameControls() {
   NameForScreenReaders(Memo2, Tr("Termschema als Text"));
   NameForScreenReaders(Button20, Tr("Als Text"), Tr("Zeigt das Termschema als Tabelle in Worten"));
   NameForScreenReaders(Button24, Tr("Als Bild"), Tr("Zeigt das Termschema wieder als Bild"));
-  NameForScreenReaders(Button21, Tr("Neu beginnen"), Tr("Löscht alle gefundenen Eigenwerte, nach einer Rückfrage"));
-  NameForScreenReaders(Button22, Tr("clipboard – Bild in die Zwischenablage"), Tr("Kopiert das Termschema als Bild"));
+  NameForScreenReaders(Button21, Tr("Neu beginnen"),
+                       Tr("Löscht alle gefundenen Eigenwerte, nach einer Rückfrage"));
+  NameForScreenReaders(Button22, Tr("clipboard – Bild in die Zwischenablage"),
+                       Tr("Kopiert das Termschema als Bild"));
   NameForScreenReaders(Button23, Tr("Termschema schließen"));
 
   NameForScreenReaders(Panel6, Tr("Info"));
   NameForScreenReaders(Button7, Tr("Zum Programm"));
   NameForScreenReaders(ScrollBox1, Tr("Erklärung"));
-  NameForScreenReaders(Image3, Tr("Erklärung: die Schrödingergleichung des Wasserstoffatoms"), Tr(kInfoPageText));
+  NameForScreenReaders(Image3, Tr("Erklärung: die Schrödingergleichung des Wasserstoffatoms"),
+                       Tr(kInfoPageText));
 }
 
 std::string TForm1::LastSolution() const {
@@ -147,7 +153,9 @@ std::string TForm1::LastSolution() const {
                          {plots::Trimmed(Edit1->Text()), rtl::IntToStr(state_->AngularMomentumL)});
 }
 
-std::string TForm1::UnitInWords() const { return RadioButton13->Checked() ? Tr(", r in a₀") : Tr(", r in nm"); }
+std::string TForm1::UnitInWords() const {
+  return RadioButton13->Checked() ? Tr(", r in a₀") : Tr(", r in nm");
+}
 
 // The curve's crossings and tail in words, on the surface and, once the student pauses, told to
 // screen readers: the exercise without the picture. Not while the info page covers the plot.
@@ -212,12 +220,14 @@ void TForm1::DescribeOrbitalView(bool empty) {
   std::vector<std::string> overlays;
   if (CheckBox1->Checked()) overlays.push_back(Tr("Achse 1"));
   if (CheckBox2->Checked()) overlays.push_back(Tr("Achse 2"));
-  const char* quantity =
-      state_->RadialModeSelected ? Tr("Radiale Aufenthaltswahrscheinlichkeit") : Tr("Wahrscheinlichkeitsdichte");
-  std::string shown = rtl::Substitute(Tr("%1, %2, Zoomstufe %3 von 6"), {quantity, LastSolution(), rtl::IntToStr(zoom)});
+  const char* quantity = state_->RadialModeSelected ? Tr("Radiale Aufenthaltswahrscheinlichkeit")
+                                                    : Tr("Wahrscheinlichkeitsdichte");
+  std::string shown =
+      rtl::Substitute(Tr("%1, %2, Zoomstufe %3 von 6"), {quantity, LastSolution(), rtl::IntToStr(zoom)});
   if (!overlays.empty()) {
-    const std::string axes =
-        overlays.size() > 1 ? rtl::Substitute(Tr("%1 und %2"), {overlays.front(), overlays.back()}) : overlays.front();
+    const std::string axes = overlays.size() > 1
+                                 ? rtl::Substitute(Tr("%1 und %2"), {overlays.front(), overlays.back()})
+                                 : overlays.front();
     shown += rtl::Substitute(RadioButton15->Checked() ? Tr(", mit %1 in a₀") : Tr(", mit %1 in nm"), {axes});
   } else {
     shown += Tr(", ohne Achsen");

@@ -152,8 +152,8 @@ void TForm1::CreateMainButtons() {
   Button1 = Named(new ui::TButton(Panel2, 24, 16, 115, 41, Tr("Energie und Drehimpuls")), "Button1");
   Button1->SetEnabled(false);
   Button12 = Named(new ui::TButton(Panel2, 152, 16, 153, 41, Tr("Wahrscheinlichkeits-dichte")), "Button12");
-  Button5 =
-      Named(new ui::TButton(Panel2, 320, 16, 177, 41, Tr("Radiale Aufenthalts- wahrscheinlichkeit")), "Button5");
+  Button5 = Named(new ui::TButton(Panel2, 320, 16, 177, 41, Tr("Radiale Aufenthalts- wahrscheinlichkeit")),
+                  "Button5");
   Button3 = Named(new ui::TButton(Panel2, 511, 16, 121, 41, Tr("Orbitale zeigen")), "Button3");
   Button3->SetEnabled(false);
   Button6 = Named(new ui::TButton(Panel2, 838, 16, 67, 41, Tr("Info")), "Button6");

@@ -47,9 +47,9 @@ void TForm1::KeepLog() {
   // One notice until a write succeeds again, not one after every run.
   if (!result.Written && !keepFailureShown_) {
     keepFailureShown_ = true;
-    ui::ShowErrorMessage(
-        rtl::Substitute(Tr("Das Termschema konnte nicht gespeichert werden. Es bleibt, bis das Programm endet.\n%1"),
-                        {result.Reason}));
+    ui::ShowErrorMessage(rtl::Substitute(
+        Tr("Das Termschema konnte nicht gespeichert werden. Es bleibt, bis das Programm endet.\n%1"),
+        {result.Reason}));
   }
   if (result.Written) keepFailureShown_ = false;
 }
@@ -62,12 +62,12 @@ void TForm1::RestoreKeptLog() {
     return;
   }
   const std::string aside = ui::SetSavedWorkAside(kLogName);
-  startNotice_ = aside.empty()
-                     ? Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat und wurde nicht "
-                          "gelesen.")
-                     : rtl::Substitute(Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat "
-                                          "und wurde beiseitegelegt: %1"),
-                                       {aside});
+  startNotice_ =
+      aside.empty() ? Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat und wurde nicht "
+                         "gelesen.")
+                    : rtl::Substitute(Tr("Das gespeicherte Termschema war beschädigt oder nicht von Velmorat "
+                                         "und wurde beiseitegelegt: %1"),
+                                      {aside});
 }
 
 void TForm1::ShowLog() {
@@ -112,7 +112,8 @@ void TForm1::Button24Click() {
 
 void TForm1::Button21Click() {
   if (log_.Found() == 0) return;
-  if (!ui::AskQuestion(Tr("Alle gefundenen Eigenwerte aus dem Termschema löschen?"), Tr("Neu beginnen"))) return;
+  if (!ui::AskQuestion(Tr("Alle gefundenen Eigenwerte aus dem Termschema löschen?"), Tr("Neu beginnen")))
+    return;
   log_.Clear();
   LogChanged();
 }

@@ -40,7 +40,8 @@ void TForm1::CreatePictureMenus() {
   ui::TPopupMenu& distribution = PaintBox3->PopupMenu();
   distribution.Add(Tr(kCopyPicture), [this] { Button16Click(); });
   distribution.Add(Tr(kSavePicture), [this] {
-    SavePicture(*PaintBox3, distributionShown_ == plots::PlotQuantity::Density ? Tr(kDensityName) : Tr(kRadialName));
+    SavePicture(*PaintBox3,
+                distributionShown_ == plots::PlotQuantity::Density ? Tr(kDensityName) : Tr(kRadialName));
   });
   ui::TMenuItem& distributionValues = distribution.Add(Tr(kSaveValues), [this] { SaveDistributionValues(); });
   distribution.OnPopup = [this, &distributionValues] {
@@ -68,19 +69,23 @@ void TForm1::CreatePictureMenus() {
 }
 
 void TForm1::SavePicture(ui::TPaintBox& surface, const std::string& fileName) {
-  const auto path = ui::AskSaveFileName({Tr("Bild speichern"), fileName + ".png", Tr("PNG-Bild (*.png)"), "png"});
+  const auto path =
+      ui::AskSaveFileName({Tr("Bild speichern"), fileName + ".png", Tr("PNG-Bild (*.png)"), "png"});
   if (!path) return;
   const ui::TFileWriteResult result = ui::SavePictureFile(surface, *path);
   if (!result.Written)
-    ui::ShowErrorMessage(rtl::Substitute(Tr("Das Bild konnte nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
+    ui::ShowErrorMessage(
+        rtl::Substitute(Tr("Das Bild konnte nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
 }
 
 void TForm1::SaveValues(const std::string& csv, const std::string& fileName) {
-  const auto path = ui::AskSaveFileName({Tr("Werte speichern"), fileName + ".csv", Tr("CSV-Datei (*.csv)"), "csv"});
+  const auto path =
+      ui::AskSaveFileName({Tr("Werte speichern"), fileName + ".csv", Tr("CSV-Datei (*.csv)"), "csv"});
   if (!path) return;
   const ui::TFileWriteResult result = ui::SaveTextFile(csv, *path);
   if (!result.Written) {
-    ui::ShowErrorMessage(rtl::Substitute(Tr("Die Werte konnten nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
+    ui::ShowErrorMessage(
+        rtl::Substitute(Tr("Die Werte konnten nicht gespeichert werden: %1\n%2"), {*path, result.Reason}));
   }
 }
 

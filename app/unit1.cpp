@@ -481,8 +481,9 @@ bool TForm1::PaintBox3KeyDown(ui::TKey key) {
   PaintBox3MouseMove(readoutColumn_, 0);
   const std::optional<std::int64_t> height = DistributionHeightAt(readoutColumn_);
   const std::string radius = plots::RadiusInWords(readoutColumn_, Unit());
-  ui::Announce(height ? rtl::Substitute(rtl::Tr("%1, %2 Bildpunkte über der Achse"), {radius, rtl::IntToStr(*height)})
-                      : rtl::Substitute(rtl::Tr("%1, keine Kurve"), {radius}));
+  ui::Announce(
+      height ? rtl::Substitute(rtl::Tr("%1, %2 Bildpunkte über der Achse"), {radius, rtl::IntToStr(*height)})
+             : rtl::Substitute(rtl::Tr("%1, keine Kurve"), {radius}));
   return true;
 }
 

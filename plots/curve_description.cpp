@@ -99,9 +99,10 @@ std::string WaveCurveInWords(const WaveCurveFacts& facts, solver::RadiusUnitChoi
                                         : Tr("Die Kurve verlässt die Achse bei %1 nach unten."),
                                      {at});
     case CurveTail::TurnsAway:
-      return words + rtl::Substitute(up ? Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach oben weg.")
-                                        : Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach unten weg."),
-                                     {at});
+      return words +
+             rtl::Substitute(up ? Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach oben weg.")
+                                : Tr("Die Kurve kehrt bei %1 vor der Achse um und läuft nach unten weg."),
+                             {at});
     case CurveTail::Away:
       break;
   }

@@ -142,7 +142,8 @@ std::string LogCsv(const std::vector<LevelBracket>& brackets, char decimalSepara
 }
 
 std::string FoundText(int found) {
-  return rtl::Substitute(Tr("%1 von %2 Zuständen gefunden"), {std::to_string(found), std::to_string(kStatesInRange)});
+  return rtl::Substitute(Tr("%1 von %2 Zuständen gefunden"),
+                         {std::to_string(found), std::to_string(kStatesInRange)});
 }
 
 std::vector<std::string> SchemeInWords(const std::vector<LevelBracket>& brackets, char decimalSeparator) {
@@ -152,8 +153,9 @@ std::vector<std::string> SchemeInWords(const std::vector<LevelBracket>& brackets
     const double middle = (ElectronVolts(bracket.Lower) + ElectronVolts(bracket.Upper)) / 2;
     const int decimals = DecimalsFixed(bracket);
     const char* pattern =
-        decimals == 1 ? Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastelle sicher; Bohr %5 eV, Abstand %6 eV.")
-                      : Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastellen sicher; Bohr %5 eV, Abstand %6 eV.");
+        decimals == 1
+            ? Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastelle sicher; Bohr %5 eV, Abstand %6 eV.")
+            : Tr("%1: zwischen %2 eV und %3 eV, %4 Nachkommastellen sicher; Bohr %5 eV, Abstand %6 eV.");
     lines.push_back(rtl::Substitute(
         pattern, {LevelName(bracket.N, bracket.L), EnergyText(bracket.Lower, decimalSeparator),
                   EnergyText(bracket.Upper, decimalSeparator), std::to_string(decimals),
@@ -168,8 +170,9 @@ std::vector<std::string> SchemeInWords(const std::vector<LevelBracket>& brackets
         {LevelName(line.Upper.N, line.Upper.L), LevelName(line.Lower.N, line.Lower.L),
          FixedText(line.ShortestNm, 2, decimalSeparator), FixedText(line.LongestNm, 2, decimalSeparator)});
     if (const MeasuredLine* measured = MeasuredLineOf(line.Upper.N, line.Lower.N)) {
-      text += rtl::Substitute(Tr("; gemessen (%1) %2 nm"),
-                              {std::string(measured->Name), FixedText(measured->Nanometres, 2, decimalSeparator)});
+      text += rtl::Substitute(
+          Tr("; gemessen (%1) %2 nm"),
+          {std::string(measured->Name), FixedText(measured->Nanometres, 2, decimalSeparator)});
     }
     lines.push_back(text + ".");
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "spectrum/log_text.h"
 #include "platform/rtl/translation.h"
+#include "spectrum/log_text.h"
 
 namespace state_link {
 

@@ -2,7 +2,15 @@
 
 #include <libintl.h>
 
+#include <clocale>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
+
+#if defined(__GLIBC__)
+// The C library's count of catalog changes: raising it makes gettext look every text up anew.
+extern "C" int _nl_msg_cat_cntr;
+#endif
 
 namespace rtl {
 
@@ -10,12 +18,55 @@ namespace {
 
 bool catalogsBound = false;
 
+// The locale's own LANGUAGE and LC_MESSAGES, before the first language was chosen.
+struct LocaleChoice {
+  std::optional<std::string> language;
+  std::string messages;
+};
+
+const LocaleChoice& LocalesOwn() {
+  static const LocaleChoice own = [] {
+    LocaleChoice choice;
+    if (const char* language = std::getenv("LANGUAGE")) choice.language = language;
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    choice.messages = messages != nullptr ? messages : "C";
+    return choice;
+  }();
+  return own;
+}
+
 }  // namespace
 
 void SetCatalogFolder(const std::string& folder) {
   bindtextdomain(kTextDomain, folder.c_str());
   bind_textdomain_codeset(kTextDomain, "UTF-8");
   catalogsBound = true;
+}
+
+void ChooseLanguage(const std::string& language) {
+  const LocaleChoice& own = LocalesOwn();
+#if defined(__GLIBC__)
+  // The GNU C library reads LANGUAGE first, except in the plain C locale, which stays
+  // untranslated: its UTF-8 sibling does not.
+  if (language.empty()) {
+    if (own.language) {
+      setenv("LANGUAGE", own.language->c_str(), 1);
+    } else {
+      unsetenv("LANGUAGE");
+    }
+    std::setlocale(LC_MESSAGES, own.messages.c_str());
+  } else {
+    setenv("LANGUAGE", language.c_str(), 1);
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (messages == nullptr || std::string(messages) == "C" || std::string(messages) == "POSIX") {
+      std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+  }
+  ++_nl_msg_cat_cntr;
+#else
+  // Other C libraries (musl, the browser's) take the catalog's language from LC_MESSAGES' name.
+  std::setlocale(LC_MESSAGES, language.empty() ? own.messages.c_str() : language.c_str());
+#endif
 }
 
 const char* Tr(const char* german) {

@@ -13,6 +13,10 @@ inline constexpr char kTextDomain[] = "velmorat";
 // Where the catalogs lie. Until this is called no catalog is read and every text stays German.
 void SetCatalogFolder(const std::string& folder);
 
+// Chooses the language whose catalog answers from now on ("en", "fr", …), over the locale's;
+// "" goes back to the locale's own choice. German ("de") needs no catalog.
+void ChooseLanguage(const std::string& language);
+
 // `german` in the language chosen, from its catalog; `german` itself where no catalog answers or
 // the catalog lacks the text. The answer lives as long as `german` and the catalog.
 const char* Tr(const char* german);

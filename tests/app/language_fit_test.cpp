@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,26 +55,32 @@ void CheckButton(const QPushButton& button, std::vector<std::string>& faults) {
     }
   }
   if (static_cast<int>(lines.size()) * metrics.height() > button.height()) {
-    faults.push_back(NameOf(button) + ": " + std::to_string(lines.size()) + " lines are higher than the button");
+    faults.push_back(NameOf(button) + ": " + std::to_string(lines.size()) +
+                     " lines are higher than the button");
   }
 }
 
-// The mark, the space after it, then the text: within the control's width.
+// The text's ink, where the style puts it beside the mark: within the control's width.
 void CheckMarkedText(const QAbstractButton& button, bool checkBox, std::vector<std::string>& faults) {
-  const QStyle& style = *button.style();
-  const int mark = style.pixelMetric(checkBox ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
-  const int space = style.pixelMetric(checkBox ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
-  const int needed = mark + space + QFontMetrics(button.font()).horizontalAdvance(button.text());
-  if (!button.text().isEmpty() && needed > button.width()) {
-    faults.push_back(NameOf(button) + ": \"" + button.text().toStdString() + "\" needs " + std::to_string(needed) +
-                     " of " + std::to_string(button.width()) + " pixels");
+  if (button.text().isEmpty()) return;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const QRect contents = button.style()->subElementRect(
+      checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+  const int inkEnd =
+      contents.left() + QFontMetrics(button.font()).tightBoundingRect(button.text()).right() + 1;
+  if (inkEnd > button.width()) {
+    faults.push_back(NameOf(button) + ": \"" + button.text().toStdString() + "\" reaches " +
+                     std::to_string(inkEnd) + " of " + std::to_string(button.width()) + " pixels");
   }
 }
 
 void CheckLabel(const QLabel& label, Fit& fit) {
   if (label.wordWrap()) {
     const QFontMetrics metrics(label.font());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap, label.text());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap, label.text());
     if (needed.height() > label.height() || needed.width() > label.width()) {
       fit.faults.push_back(NameOf(label) + ": \"" + label.text().toStdString() + "\" does not fit its box");
     }
@@ -93,8 +100,11 @@ void CheckLabel(const QLabel& label, Fit& fit) {
 
 void CheckMemo(const QPlainTextEdit& memo, std::vector<std::string>& faults) {
   const QFontMetrics metrics(memo.font());
-  for (const QString& line : memo.toPlainText().split('\n')) {
-    if (metrics.horizontalAdvance(line) > memo.viewport()->width()) {
+  // Within the frame, less the text's margin on each side.
+  const int width = memo.contentsRect().width() - 2 * static_cast<int>(memo.document()->documentMargin());
+  for (QString line : memo.toPlainText().split('\n')) {
+    while (line.endsWith(' ')) line.chop(1);  // blanks at a line's end show nothing
+    if (metrics.horizontalAdvance(line) > width) {
       faults.push_back(NameOf(memo) + ": the line \"" + line.toStdString() + "\" is wider than the memo");
     }
   }

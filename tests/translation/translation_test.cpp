@@ -1,13 +1,11 @@
 // The texts' lookup in a compiled catalog: a translated text comes translated, a text the catalog
 // lacks or leaves empty comes in German, and the values of a sentence go where its translation
 // puts them.
+#include "platform/rtl/translation.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <string>
-
-#include "platform/rtl/translation.h"
 
 namespace {
 
@@ -32,29 +30,30 @@ TEST(SubstituteTest, PutsTheValuesWhereThePatternSaysAndLeavesTheRest) {
 // The program's lookup with the made-up language's catalog chosen, as a locale's LANGUAGE would.
 class CatalogTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // The C locale ignores LANGUAGE; the C library's UTF-8 one does not.
-    std::setlocale(LC_MESSAGES, "C.UTF-8");
-    setenv("LANGUAGE", "xx", 1);
-    rtl::SetCatalogFolder(VELMORAT_TEST_CATALOGS);
-  }
+  static void SetUpTestSuite() { rtl::SetCatalogFolder(VELMORAT_TEST_CATALOGS); }
+  void SetUp() override { rtl::ChooseLanguage("xx"); }
+  void TearDown() override { rtl::ChooseLanguage(""); }
 };
 
 TEST_F(CatalogTest, TranslatedTextsComeTranslatedAndTheRestInGerman) {
   EXPECT_STREQ(rtl::Tr("Schließen"), "Xloze");
-  EXPECT_STREQ(rtl::Tr("Ende"), "Ende");  // empty in the catalog
-  EXPECT_STREQ(rtl::Tr("Info"), "Info");  // fuzzy: not compiled
+  EXPECT_STREQ(rtl::Tr("Ende"), "Ende");            // empty in the catalog
+  EXPECT_STREQ(rtl::Tr("Info"), "Info");            // fuzzy: not compiled
   EXPECT_STREQ(rtl::Tr("Anleitung"), "Anleitung");  // not in the catalog
-  EXPECT_STREQ(rtl::Tr(""), "");  // never the catalog's header
+  EXPECT_STREQ(rtl::Tr(""), "");                    // never the catalog's header
   EXPECT_EQ(rtl::Substitute(rtl::Tr("%1 von %2 Zuständen gefunden"), {"3", "15"}), "15 xstates, 3 xfound");
   EXPECT_EQ(rtl::CatalogLanguage(), "xx");
 }
 
-TEST_F(CatalogTest, ALanguageWithoutACatalogIsGerman) {
-  setenv("LANGUAGE", "fr", 1);
+TEST_F(CatalogTest, ALanguageWithoutACatalogIsGermanAndTheLocalesOwnComesBack) {
+  EXPECT_STREQ(rtl::Tr("Schließen"), "Xloze");
+  rtl::ChooseLanguage("fr");
   EXPECT_STREQ(rtl::Tr("Schließen"), "Schließen");
   EXPECT_EQ(rtl::CatalogLanguage(), "de");
-  setenv("LANGUAGE", "xx", 1);
+  rtl::ChooseLanguage("xx");
+  EXPECT_STREQ(rtl::Tr("Schließen"), "Xloze");
+  rtl::ChooseLanguage("");  // the test's own locale: C, untranslated
+  EXPECT_STREQ(rtl::Tr("Schließen"), "Schließen");
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // are installed (qt6-translations-l10n); else they keep their English.
   auto* translator = new QTranslator(connection_.get());
   const QString language = QString::fromStdString(rtl::CatalogLanguage());
-  if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(QStringLiteral("qtbase_") + language,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
   rtl::LoadLocaleFormatSettings();

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/platform_dialogs.h"
 #include "platform/rtl/translation.h"
+#include "platform/ui/platform_dialogs.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include "qt_pixels.h"
 #include "platform/rtl/translation.h"
+#include "qt_pixels.h"
 
 namespace ui {
 

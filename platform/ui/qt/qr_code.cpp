@@ -10,8 +10,8 @@
 #include <qrcodegen.hpp>
 
 #include "native_control.h"
-#include "platform/ui/form.h"
 #include "platform/rtl/translation.h"
+#include "platform/ui/form.h"
 
 namespace ui {
 

@@ -1,10 +1,11 @@
 #include "platform/ui/saved_work.h"
-#include "platform/rtl/translation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
+
+#include "platform/rtl/translation.h"
 
 namespace ui {
 
@@ -34,7 +35,8 @@ std::optional<std::string> ReadSavedWork(const std::string& name) {
 
 TFileWriteResult WriteSavedWork(const std::string& name, const std::string& text) {
   if (!QDir().mkpath(Folder())) {
-    return {false, rtl::Substitute(rtl::Tr("Der Ordner %1 ließ sich nicht anlegen."), {Folder().toStdString()})};
+    return {false,
+            rtl::Substitute(rtl::Tr("Der Ordner %1 ließ sich nicht anlegen."), {Folder().toStdString()})};
   }
   return SaveTextFile(text, PathOf(name).toStdString());
 }

@@ -28,8 +28,9 @@ bool ClipboardAnswered(TClipboardContent content, bool written) {
         rtl::Tr("Der Link konnte nicht in die Zwischenablage kopiert werden: "
                 "der Browser erlaubt es dieser Seite nicht."));
   } else {
-    vd_show_message(rtl::Tr("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
-                            "der Browser erlaubt es dieser Seite nicht."));
+    vd_show_message(
+        rtl::Tr("Das Bild konnte nicht in die Zwischenablage kopiert werden: "
+                "der Browser erlaubt es dieser Seite nicht."));
   }
   return true;
 }
