@@ -4,10 +4,22 @@
 #include <QString>
 #include <cstdio>
 
+#include "platform/rtl/translation.h"
 #include "platform/ui/qt/jpeg_image.h"
 #include "window_pictures.h"
 
 namespace {
+
+// A picture's resource in the language the texts come in, where that language has one of its own
+// (the pictures with words); else the German one.
+QString ResourcePath(const char* name) {
+  const QString german = QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+  const std::string language = rtl::CatalogLanguage();
+  if (language == "de") return german;
+  const QString translated = QStringLiteral(":/pictures/") + QString::fromStdString(language) +
+                             QLatin1Char('/') + QString::fromLatin1(name);
+  return QFile::exists(translated) ? translated : german;
+}
 
 QImage WhitePicture(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
@@ -19,7 +31,7 @@ QImage WhitePicture(int width, int height) {
 // a white picture of the expected size stands in and one line on standard error says so.
 QImage Resource(WindowPicture which) {
   const PictureFile file = FileOf(which);
-  QImage picture(QStringLiteral(":/pictures/") + QString::fromLatin1(file.name));
+  QImage picture(ResourcePath(file.name));
   if (picture.size() == QSize(file.width, file.height)) return picture;
   std::fprintf(stderr, "Picture %s missing or of the wrong size\n", file.name);
   return WhitePicture(file.width, file.height);
@@ -46,7 +58,7 @@ QImage RadialGlyph() { return Resource(WindowPicture::RadialGlyph); }
 QImage IconPicture() { return Resource(WindowPicture::Icon); }
 
 QImage InfoPagePicture() {
-  QFile file(QStringLiteral(":/pictures/") + QString::fromLatin1(FileOf(WindowPicture::InfoPage).name));
+  QFile file(ResourcePath(FileOf(WindowPicture::InfoPage).name));
   const QByteArray jpeg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   return InfoPagePicture({reinterpret_cast<const unsigned char*>(jpeg.constData()),
                           static_cast<std::size_t>(jpeg.size())});

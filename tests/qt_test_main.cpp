@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   if (!ui::DisplayIsSet()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const TemporaryFolder dataHome;
   setenv("XDG_DATA_HOME", dataHome.Path().c_str(), 1);
+  // The suites check the German texts, whatever the language of the machine's locale.
+  setenv("LANGUAGE", "de", 1);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshSavedWork(dataHome.Path()));

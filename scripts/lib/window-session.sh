@@ -131,6 +131,8 @@ vd_start() {
   vd_require Xvfb xauth xdotool import compare identify convert
   VD_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmorat-display.XXXXXX")
   export XDG_DATA_HOME="$VD_DIR/data"
+  # The program speaks German here, whatever the language of the caller's locale.
+  export LANGUAGE=de
   export XAUTHORITY="$VD_DIR/Xauthority"
   local cookie number
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')

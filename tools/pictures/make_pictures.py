@@ -3,7 +3,11 @@ program's icon into a hicolor icon theme folder (data/icons/hicolor/).
 
 Each picture has its exact size, background and ink colour; where the window needs the ink at a
 given place (the headings, the equation's arrows) the typesetting is scaled to put it there.
-Usage: make_pictures.py PICTURES_FOLDER ICON_THEME_FOLDER WORK_FOLDER
+The pictures that carry words are made again for each language with a folder of translated
+sources here (en/: English), into a subfolder of the pictures' folder of that name.
+
+Usage: make_pictures.py PICTURES_FOLDER ICON_THEME_FOLDER WORK_FOLDER [LANGUAGE …]
+(with languages named, only their pictures)
 """
 
 import math
@@ -44,23 +48,26 @@ def heading(ink, width, height, left, background, color):
     return canvas
 
 
-def plot_headings(work):
-    """Image1, Image2, Image4: one type size, the size that puts Image1's ink from x 10 to 181."""
-    wave = Snippet("wave_heading", work)
-    resolution = fit_width(wave, 181 - 10 + 1)
+def plot_headings(work, language=None):
+    """Image1, Image2, Image4: one type size, the size that puts the German Image1's ink from x 10
+    to 181; a translation keeps that size."""
+    resolution = fit_width(Snippet("wave_heading", work), 181 - 10 + 1)
+    wave = Snippet("wave_heading", work, language=language)
     pictures = {"image1.png": heading(wave.ink(resolution), 191, 23, 10, WHITE, BLUE)}
     for name, source, size, color in (("image2.png", "density_heading", (302, 31), GREEN),
                                       ("image4.png", "radial_heading", (454, 32), RED)):
-        snippet = Snippet(source, work)
+        snippet = Snippet(source, work, language=language)
         fitting = min(resolution, fit_box(snippet, size[0] - 20, size[1] - 4))
         pictures[name] = heading(snippet.ink(fitting), size[0], size[1], 10, WHITE, color)
     return pictures
 
 
-def orbital_heading(work, source, right):
-    """A heading of the orbital view: text from x 5 to `right`, a line along the top and left."""
-    snippet = Snippet(source, work)
-    ink = snippet.ink(fit_width(snippet, right - 5 + 1))
+def orbital_heading(work, source, right, language=None):
+    """A heading of the orbital view: text from x 5 to `right` (in German; a translation keeps the
+    German type size and may end earlier), a line along the top and left."""
+    resolution = fit_width(Snippet(source, work), right - 5 + 1)
+    ink = Snippet(source, work, language=language).ink(resolution)
+    expect(5 + ink.width <= right + 1, "orbital heading wider than its room")
     canvas = Canvas(436, 31, WHITE)
     place_centred(canvas, ink, 5, 1, 30, BLACK)
     canvas.frame_top_left(BLACK)
@@ -151,9 +158,11 @@ def icon(work, size):
     return canvas
 
 
-def info_page(work, output):
+def info_page(work, output, language=None):
     """Image3: the explanatory page, 800×961, as a baseline colour JPEG."""
-    pdf = latex(os.path.join(os.path.dirname(os.path.abspath(__file__)), "info_page.tex"), work)
+    folder = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.join(folder, language, "info_page.tex") if language else os.path.join(folder, "info_page.tex")
+    pdf = latex(source, work, language)
     with open(pdf.replace(".pdf", ".log"), encoding="latin-1") as log:
         expect("(1 page," in log.read(), "the info page runs over one page")
     ppm = render_pdf(pdf, 96, os.path.join(work, "info_page"), gray=False, size=(800, 961))
@@ -161,8 +170,26 @@ def info_page(work, output):
                     "-sampling-factor", "1x1", "-quality", "92", "-strip", output], check=True)
 
 
+def translated_pictures(output, work, language):
+    """The pictures that carry words, from the translations in the folder of `language`, into the
+    subfolder of that name; the formulas and the icon are the same in every language."""
+    folder = os.path.join(output, language)
+    os.makedirs(folder, exist_ok=True)
+    for name, canvas in plot_headings(work, language).items():
+        write_png_rgb(os.path.join(folder, name), canvas)
+    write_png_palette(os.path.join(folder, "image6.png"), orbital_heading(work, "density_heading", 248, language))
+    write_png_palette(os.path.join(folder, "image7.png"),
+                      orbital_heading(work, "orbital_radial_heading", 430, language))
+    info_page(work, os.path.join(folder, "image3.jpg"), language)
+
+
 def main():
     output, icons, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    languages = sys.argv[4:]
+    if languages:
+        for language in languages:
+            translated_pictures(output, work, language)
+        return
     os.makedirs(output, exist_ok=True)
     for name, canvas in plot_headings(work).items():
         write_png_rgb(os.path.join(output, name), canvas)
@@ -176,6 +203,10 @@ def main():
         os.makedirs(folder, exist_ok=True)
         write(os.path.join(folder, ICON_NAME + ".png"), icon(work, size))
     info_page(work, os.path.join(output, "image3.jpg"))
+    sources = os.path.dirname(os.path.abspath(__file__))
+    for language in sorted(os.listdir(sources)):
+        if os.path.isfile(os.path.join(sources, language, "info_page.tex")):
+            translated_pictures(output, work, language)
 
 
 if __name__ == "__main__":

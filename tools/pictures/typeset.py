@@ -31,9 +31,11 @@ def run(command, cwd):
         raise RuntimeError(f"{' '.join(command)} failed:\n{result.stdout[-3000:]}")
 
 
-def latex(tex_path, workdir):
-    """Runs pdflatex on a document; the sources folder is on TeX's search path."""
-    env_inputs = SOURCES + os.pathsep + os.environ.get("TEXINPUTS", "")
+def latex(tex_path, workdir, language=None):
+    """Runs pdflatex on a document; the sources folder is on TeX's search path, after the folder
+    of `language`'s translations where one is given."""
+    folders = ([os.path.join(SOURCES, language)] if language else []) + [SOURCES]
+    env_inputs = os.pathsep.join(folders) + os.pathsep + os.environ.get("TEXINPUTS", "")
     name = os.path.splitext(os.path.basename(tex_path))[0]
     result = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
                              os.path.basename(tex_path)],
@@ -55,15 +57,16 @@ def render_pdf(pdf, resolution, out_prefix, gray=True, size=None):
 
 
 class Snippet:
-    """One snippet of this folder, set once; `definitions` are extra TeX lines before the document."""
+    """One snippet of this folder, set once; `definitions` are extra TeX lines before the document.
+    With a `language`, the snippet of that language's folder where it has one."""
 
-    def __init__(self, name, workdir, variant="", definitions=""):
+    def __init__(self, name, workdir, variant="", definitions="", language=None):
         self.workdir = workdir
-        stem = "set-" + name + (("-" + variant) if variant else "")
+        stem = "set-" + name + (("-" + variant) if variant else "") + (("-" + language) if language else "")
         tex = os.path.join(workdir, stem + ".tex")
         with open(tex, "w", encoding="utf-8") as f:
             f.write(WRAPPER % {"name": name, "definitions": definitions})
-        self.pdf = latex(tex, workdir)
+        self.pdf = latex(tex, workdir, language)
         self.stem = stem
 
     def render(self, resolution):

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <mutex>
 
+#include "platform/rtl/translation.h"
+
 namespace ui {
 
 namespace {
@@ -62,8 +64,8 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
 }
 
 void NameScrollBars(QAbstractScrollArea& area) {
-  area.verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf senkrecht"));
-  area.horizontalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf waagerecht"));
+  area.verticalScrollBar()->setAccessibleName(QString::fromUtf8(rtl::Tr("Bildlauf senkrecht")));
+  area.horizontalScrollBar()->setAccessibleName(QString::fromUtf8(rtl::Tr("Bildlauf waagerecht")));
 }
 
 void AnnounceValueChange(QWidget& widget, const QString& value) {
