@@ -3,7 +3,8 @@
 // text beside its mark, a sized label's words within its box, a label sized to its text within its
 // panel and clear of every control it is clear of in German, and the instructions' lines within
 // the memo. A text that does not fit is named with its language, so that a shorter wording can be
-// found; no font shrinks and no control moves.
+// found; no font shrinks and no control moves. In the pseudo-language every text shown or told
+// comes bracketed from the catalog: a text without its brackets escaped it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,7 +17,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +28,7 @@
 #include "app/unit1.h"
 #include "platform/ui/qt/native_control.h"
 #include "scoped_language.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -141,6 +145,46 @@ TEST(LanguageFitTest, EveryCaptionFitsItsControlInEveryLanguage) {
       }
     }
   }
+}
+
+// What both languages write alike: numbers, units, symbols, names and the equation.
+bool Shared(const std::string& text) {
+  static const std::regex shared("([-+0-9 ,.=:]*|l|l = [0-4]|r=|nm|a|a₀|Velmorat|velmorat|Ψ″.*)");
+  return std::regex_match(text, shared);
+}
+
+// Every text of the window a user sees or hears, with where it is.
+std::vector<std::pair<std::string, std::string>> TextsOfTheWindow(QWidget& window) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  const auto add = [&texts](const QWidget& widget, const char* what, const QString& text) {
+    if (!text.isEmpty()) texts.emplace_back(NameOf(widget) + " " + what, text.toStdString());
+  };
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    add(*widget, "name", widget->accessibleName());
+    add(*widget, "description", widget->accessibleDescription());
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) add(*widget, "caption", button->text());
+    if (const auto* label = qobject_cast<QLabel*>(widget)) add(*widget, "caption", label->text());
+    if (const auto* memo = qobject_cast<QPlainTextEdit*>(widget)) add(*widget, "text", memo->toPlainText());
+  }
+  return texts;
+}
+
+TEST(PseudoLanguageTest, EveryTextComesFromTheCatalogAndWhatWouldNotFitIsShown) {
+  const ScopedLanguage pseudo("xa", VELMORAT_TEST_CATALOGS);
+  {
+    WindowDriver w;
+    w.LeaveInfoPage();          // a run: the plot's description and announcement
+    w.Click(*w.form.Button19);  // the term scheme: its count and its text
+    w.Click(*w.form.Button20);
+    for (const auto& [where, text] : TextsOfTheWindow(w.TopLevel())) {
+      EXPECT_TRUE(text.find("⟦") != std::string::npos || Shared(text)) << where << ": \"" << text << "\"";
+    }
+  }
+  // Not a fault: what a language 40 % longer than German would have to shorten.
+  const Fit fit = FitOfTheWindow();
+  std::cout << "A language 40 % longer than German would have to shorten " << fit.faults.size()
+            << " texts:\n";
+  for (const std::string& fault : fit.faults) std::cout << "  " << fault << "\n";
 }
 
 }  // namespace
