@@ -11,6 +11,7 @@
 
 #include "app/link/state_link.h"
 #include "app/unit1.h"
+#include "platform/rtl/translation.h"
 
 namespace {
 
@@ -234,6 +235,9 @@ int main(int argc, char** argv) {
   if (mkdtemp(dataHome.data()) == nullptr) dataHome = "/nonexistent";
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   QApplication application(argc, argv);
+  // The texts are looked up in the build's catalogs, as the program looks them up: German in a
+  // German or C locale, English with LANGUAGE=en (and a locale other than C).
+  rtl::SetCatalogFolder(VELMORAT_CATALOG_FOLDER);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
