@@ -2,10 +2,12 @@
 
 #include <libintl.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 
 #if defined(__GLIBC__)
 // The C library's count of catalog changes: raising it makes gettext look every text up anew.
@@ -17,6 +19,9 @@ namespace rtl {
 namespace {
 
 bool catalogsBound = false;
+
+// Raised whenever the catalogs or the language change: every thread then forgets what it looked up.
+std::atomic<unsigned> lookupGeneration{0};
 
 // The locale's own LANGUAGE and LC_MESSAGES, before the first language was chosen.
 struct LocaleChoice {
@@ -41,6 +46,7 @@ void SetCatalogFolder(const std::string& folder) {
   bindtextdomain(kTextDomain, folder.c_str());
   bind_textdomain_codeset(kTextDomain, "UTF-8");
   catalogsBound = true;
+  ++lookupGeneration;
 }
 
 void ChooseLanguage(const std::string& language) {
@@ -67,12 +73,25 @@ void ChooseLanguage(const std::string& language) {
   // Other C libraries (musl, the browser's) take the catalog's language from LC_MESSAGES' name.
   std::setlocale(LC_MESSAGES, language.empty() ? own.messages.c_str() : language.c_str());
 #endif
+  ++lookupGeneration;
 }
 
 const char* Tr(const char* german) {
   // The empty text is the catalog's header, never a text of the program.
   if (!catalogsBound || german == nullptr || german[0] == '\0') return german;
-  return dgettext(kTextDomain, german);
+  // Each text of the program is a literal with an address of its own: its translation is
+  // remembered by that address, as the C library's lookup takes a lock and reads the environment
+  // every time (a slider step looks up some ten texts).
+  thread_local unsigned generation = ~0u;
+  thread_local std::unordered_map<const char*, const char*> known;
+  const unsigned now = lookupGeneration.load(std::memory_order_relaxed);
+  if (generation != now) {
+    known.clear();
+    generation = now;
+  }
+  const auto [entry, added] = known.try_emplace(german, nullptr);
+  if (added) entry->second = dgettext(kTextDomain, german);
+  return entry->second;
 }
 
 std::string Substitute(const std::string& pattern, const std::vector<std::string>& values) {

@@ -18,7 +18,9 @@ void SetCatalogFolder(const std::string& folder);
 void ChooseLanguage(const std::string& language);
 
 // `german` in the language chosen, from its catalog; `german` itself where no catalog answers or
-// the catalog lacks the text. The answer lives as long as `german` and the catalog.
+// the catalog lacks the text. `german` is one of the program's texts (a literal, or a constant
+// marked with TrLater): its translation is remembered by its address. The answer lives as long as
+// `german` and the catalog.
 const char* Tr(const char* german);
 
 // Marks a text of a table for the catalog; the table's user looks it up with Tr.
