@@ -6,8 +6,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kButtonCaptionMargin = 4;  // between a button's caption and each of its sides
-
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};

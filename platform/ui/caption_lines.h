@@ -5,6 +5,9 @@
 
 namespace ui {
 
+// Free between a push button's caption and each of its sides.
+inline constexpr int kButtonCaptionMargin = 4;
+
 // The caption broken into lines (joined by '\n') no wider than `width` as `measure` measures a
 // line: at blanks (which go) and after hyphens (which stay); a single word wider than that keeps a
 // line of its own.

@@ -26,13 +26,12 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/qt/native_control.h"
 #include "scoped_language.h"
 #include "window_driver.h"
 
 namespace {
-
-constexpr int kButtonMargin = 4;  // free on each side of a button's caption
 
 std::string NameOf(const QWidget& widget) { return widget.objectName().toStdString(); }
 
@@ -54,7 +53,7 @@ void CheckButton(const QPushButton& button, std::vector<std::string>& faults) {
   const QFontMetrics metrics(button.font());
   const QStringList lines = button.text().split('\n');
   for (const QString& line : lines) {
-    if (metrics.horizontalAdvance(line) > button.width() - 2 * kButtonMargin) {
+    if (metrics.horizontalAdvance(line) > button.width() - 2 * ui::kButtonCaptionMargin) {
       faults.push_back(NameOf(button) + ": \"" + line.toStdString() + "\" is wider than the button");
     }
   }
