@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/link/state_link.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/address.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -71,6 +72,7 @@ state_link::StateLink TForm1::LinkState() const {
     orbital.AxisUnit = RadioButton15->Checked() ? Unit::Bohr : Unit::Nm;
   }
   if (state.Shown == View::TermScheme) state.Log = log_.Brackets();
+  state.Language = rtl::CatalogLanguage();
   return state;
 }
 
@@ -87,6 +89,8 @@ void TForm1::OpenLink(const std::string& link) {
   openingLink_ = true;
   if (read.AnyRead) {
     const state_link::StateLink& state = read.State;
+    // The words first, so that the notice comes in the link's language too.
+    if (!state.Language.empty()) SwitchLanguage(state.Language);
     Button7->Click();
     const std::array<ui::TRadioButton*, 5> lButtons{RadioButton7, RadioButton8, RadioButton9, RadioButton10,
                                                     RadioButton11};

@@ -30,41 +30,48 @@ constexpr const char* kTermSchemeName = rtl::TrLater("Termschema");
 }  // namespace
 
 void TForm1::CreatePictureMenus() {
+  // An entry whose caption follows the language.
+  const auto entry = [this](ui::TPopupMenu& menu, const char* german,
+                            std::function<void()> onClick) -> ui::TMenuItem& {
+    ui::TMenuItem& item = menu.Add(Tr(german), std::move(onClick));
+    AddWording([&item, german] { item.SetCaption(Tr(german)); });
+    return item;
+  };
   ui::TPopupMenu& wave = PaintBox2->PopupMenu();
-  wave.Add(Tr(kCopyPicture), [this] { Button14Click(); });
-  wave.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox2, Tr(kWaveName)); });
-  ui::TMenuItem& waveValues = wave.Add(Tr(kSaveValues), [this] { SaveWaveValues(); });
+  entry(wave, kCopyPicture, [this] { Button14Click(); });
+  entry(wave, kSavePicture, [this] { SavePicture(*PaintBox2, Tr(kWaveName)); });
+  ui::TMenuItem& waveValues = entry(wave, kSaveValues, [this] { SaveWaveValues(); });
   wave.OnPopup = [this, &waveValues] { waveValues.SetEnabled(WaveCurve->LastColumn >= 0); };
   Panel10->SetMenuSurface(PaintBox2);
 
   ui::TPopupMenu& distribution = PaintBox3->PopupMenu();
-  distribution.Add(Tr(kCopyPicture), [this] { Button16Click(); });
-  distribution.Add(Tr(kSavePicture), [this] {
+  entry(distribution, kCopyPicture, [this] { Button16Click(); });
+  entry(distribution, kSavePicture, [this] {
     SavePicture(*PaintBox3,
                 distributionShown_ == plots::PlotQuantity::Density ? Tr(kDensityName) : Tr(kRadialName));
   });
-  ui::TMenuItem& distributionValues = distribution.Add(Tr(kSaveValues), [this] { SaveDistributionValues(); });
+  ui::TMenuItem& distributionValues = entry(distribution, kSaveValues, [this] { SaveDistributionValues(); });
   distribution.OnPopup = [this, &distributionValues] {
     distributionValues.SetEnabled(distributionShown_.has_value());
   };
   Panel9->SetMenuSurface(PaintBox3);
 
   ui::TPopupMenu& orbitals = PaintBox1->PopupMenu();
-  orbitals.Add(Tr(kCopyPicture), [this] { Button17Click(); });
-  orbitals.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox1, Tr(kOrbitalName)); });
+  entry(orbitals, kCopyPicture, [this] { Button17Click(); });
+  entry(orbitals, kSavePicture, [this] { SavePicture(*PaintBox1, Tr(kOrbitalName)); });
   Panel1->SetMenuSurface(PaintBox1);
 
   ui::TPopupMenu& terms = PaintBox4->PopupMenu();
-  terms.Add(Tr(kCopyPicture), [this] { Button22Click(); });
-  terms.Add(Tr(kSavePicture), [this] { SavePicture(*PaintBox4, Tr(kTermSchemeName)); });
-  terms.Add(Tr(kSaveValues), [this] { SaveLogValues(); });
+  entry(terms, kCopyPicture, [this] { Button22Click(); });
+  entry(terms, kSavePicture, [this] { SavePicture(*PaintBox4, Tr(kTermSchemeName)); });
+  entry(terms, kSaveValues, [this] { SaveLogValues(); });
   Panel14->SetMenuSurface(PaintBox4);
 
   // The state as a link, where the program knows an address for it.
   if (ui::SiteAddress().empty()) return;
   for (ui::TPopupMenu* menu : {&wave, &distribution, &orbitals, &terms}) {
-    menu->Add(Tr(kCopyLink), [this] { CopyLink(); });
-    menu->Add(Tr(kShowQrCode), [this] { ShowLinkAsQrCode(); });
+    entry(*menu, kCopyLink, [this] { CopyLink(); });
+    entry(*menu, kShowQrCode, [this] { ShowLinkAsQrCode(); });
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/link/state_link.h"
 #include "form1_observer.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/speed_button.h"
+#include "platform/rtl/translation.h"
 #include "plots/curve_description.h"
 #include "plots/distribution_views.h"
 #include "plots/plot_values.h"
@@ -155,6 +158,10 @@ class TForm1 : public ui::TForm {
   // Who is told of the work the handlers start; nobody when null.
   void SetObserver(TForm1Observer* observer);
 
+  // Sets every word of the window anew in the language chosen ("de", "en", …), as the switch on
+  // the info page does: at once on the desktop, once the page has its pictures in the browser.
+  void SwitchLanguage(const std::string& language);
+
   // Wave-function panel
   ui::TPanel* Panel10;
   ui::TPaintBox* PaintBox2;
@@ -269,6 +276,7 @@ class TForm1 : public ui::TForm {
   ui::TButton* Button7;
   ui::TScrollBox* ScrollBox1;
   ui::TImage* Image3;
+  ui::TPanel* Panel15;  // the language switch: a radio button for each language
 
   // The last finished pictures; released by "Ende".
   std::unique_ptr<ui::TBitmap> WaveImage;
@@ -293,10 +301,21 @@ class TForm1 : public ui::TForm {
   void CreatePictureMenus();
   void NameControls();
 
+  // The words of the window in the language chosen: each wording sets one text from the catalog,
+  // now and again whenever the language changes (ApplyLanguage).
+  void AddWording(std::function<void()> wording);
+  template <class Control>
+  Control* Worded(Control* control, const char* german) {
+    AddWording([control, german] { control->SetCaption(rtl::Tr(german)); });
+    return control;
+  }
+  void CreateLanguageSwitch();
+  void ApplyLanguage();
+
   // What the three surfaces show now, for screen readers.
   std::string LastSolution() const;
   std::string UnitInWords() const;
-  void DescribeWavePlot(const plots::WaveCurveFacts& curve);
+  void DescribeWavePlot(const plots::WaveCurveFacts& curve, bool announce = true);
   void SoundWaveCurve(const plots::WaveCurveFacts& curve);
   void DescribeDistributionPlot(bool radial);
   std::optional<std::int64_t> DistributionHeightAt(int x) const;
@@ -344,6 +363,8 @@ class TForm1 : public ui::TForm {
   plots::WaveCurveFacts lastCurve_;  // what the last run's curve does, for its tone
   int readoutColumn_ = -1;           // where the keys put the distribution's read-out; -1: not yet
   int actionDepth_ = 0;              // handlers of the user's action running now
+  std::vector<std::function<void()>> wordings_;
+  std::vector<ui::TRadioButton*> languageButtons_;  // the info page's switch, a language each
   TForm1Observer* observer_;
 };
 

@@ -48,6 +48,18 @@ std::string_view QuantityName(Quantity quantity) {
 
 std::string_view YesNo(bool value) { return value ? kYes : kNo; }
 
+// A language's code as catalogs are named: two or three small letters, perhaps a country after
+// '_' ("de", "en", "pt_BR"). Nothing else reaches the catalogs' folder as a name.
+std::optional<std::string> ReadLanguage(std::string_view text) {
+  const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const std::size_t letters = text.find('_') == std::string_view::npos ? text.size() : text.find('_');
+  if (letters < 2 || letters > 3 || !std::all_of(text.begin(), text.begin() + letters, small)) return std::nullopt;
+  const std::string_view country = text.substr(letters);
+  if (!country.empty() && (country.size() != 3 || !capital(country[1]) || !capital(country[2]))) return std::nullopt;
+  return std::string(text);
+}
+
 // A whole non-negative decimal number, limited to kLargestPosition; nothing for anything else.
 std::optional<int> Number(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -152,6 +164,7 @@ std::string WriteFragment(const StateLink& state) {
   }
   if (state.Shown == View::TermScheme && !state.Log.empty())
     text += "&terme=" + spectrum::WriteLog(state.Log);
+  if (!state.Language.empty()) text += "&sprache=" + state.Language;
   return text;
 }
 
@@ -194,6 +207,8 @@ ReadResult ReadFragment(std::string_view fragment) {
         read = Take(value, ReadUnit, state.PlotUnit);
       } else if (key == "ansicht") {
         read = viewRead = Take(value, ReadView, state.Shown);
+      } else if (key == "sprache") {
+        read = Take(value, ReadLanguage, state.Language);
       } else if (key == "terme") {
         // A log of the term scheme: all of it or nothing.
         read = Take(value, spectrum::ReadLog, state.Log) && !state.Log.empty();

@@ -1,7 +1,7 @@
 #pragma once
 
 // A state of the program as the fragment of a link (the part after '#'), for example
-//   e=136-10-98-41&l=0&einheit=nm&ansicht=radial&terme=1s136109843-1
+//   e=136-10-98-41&l=0&einheit=nm&ansicht=radial&terme=1s136109843-1&sprache=de
 // The keys are short German words; docs/using.md lists them. Reading never fails: what cannot be
 // read is left at its start value and named, so the window can say what it ignored. Nothing here
 // knows the window: the window fills a StateLink from its controls and reaches a read one through
@@ -42,6 +42,7 @@ struct StateLink {
   View Shown = View::Energy;
   OrbitalSettings Orbital;                  // read and written in the orbital view only
   std::vector<spectrum::LevelBracket> Log;  // the student's term scheme, in its view only
+  std::string Language;                     // the words' language ("de", "en", …); "": not named
 
   bool operator==(const StateLink&) const = default;
 };

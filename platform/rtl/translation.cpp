@@ -2,11 +2,15 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 #if defined(__GLIBC__)
@@ -19,6 +23,8 @@ namespace rtl {
 namespace {
 
 bool catalogsBound = false;
+std::string catalogFolder;
+std::string chosenLanguage;
 
 // Raised whenever the catalogs or the language change: every thread then forgets what it looked up.
 std::atomic<unsigned> lookupGeneration{0};
@@ -43,9 +49,12 @@ const LocaleChoice& LocalesOwn() {
 }  // namespace
 
 void SetCatalogFolder(const std::string& folder) {
-  bindtextdomain(kTextDomain, folder.c_str());
-  bind_textdomain_codeset(kTextDomain, "UTF-8");
-  catalogsBound = true;
+  if (!folder.empty()) {
+    bindtextdomain(kTextDomain, folder.c_str());
+    bind_textdomain_codeset(kTextDomain, "UTF-8");
+  }
+  catalogsBound = !folder.empty();
+  catalogFolder = folder;
   ++lookupGeneration;
 }
 
@@ -73,6 +82,7 @@ void ChooseLanguage(const std::string& language) {
   // Other C libraries (musl, the browser's) take the catalog's language from LC_MESSAGES' name.
   std::setlocale(LC_MESSAGES, language.empty() ? own.messages.c_str() : language.c_str());
 #endif
+  chosenLanguage = language;
   ++lookupGeneration;
 }
 
@@ -128,6 +138,49 @@ std::string CatalogLanguage() {
   const std::size_t end = header.find('\n', from);
   const std::string language = header.substr(from, end == std::string::npos ? std::string::npos : end - from);
   return language.empty() ? "de" : language;
+}
+
+std::string ChosenLanguage() { return chosenLanguage; }
+
+std::vector<std::string> InstalledLanguages() {
+  std::vector<std::string> languages;
+  std::error_code error;
+  if (catalogsBound) {
+    for (const auto& entry : std::filesystem::directory_iterator(catalogFolder, error)) {
+      const std::string code = entry.path().filename().string();
+      const auto catalog = entry.path() / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
+      if (code != "de" && std::filesystem::is_regular_file(catalog, error)) languages.push_back(code);
+    }
+  }
+  std::sort(languages.begin(), languages.end());
+  languages.insert(languages.begin(), "de");
+  return languages;
+}
+
+std::string OwnName(const std::string& language) {
+  // TRANSLATORS: your language's name in its own words, as the language switch lists it.
+  static constexpr const char* kGerman = TrLater("Deutsch");
+  if (language == "de") return kGerman;
+  const std::string before = chosenLanguage;
+  ChooseLanguage(language);
+  const char* name = dgettext(kTextDomain, kGerman);
+  const std::string own = name == kGerman ? language : name;
+  ChooseLanguage(before);
+  return own;
+}
+
+const char* TrIn(const char* context, const char* german) {
+  if (!catalogsBound) return german;
+  // The catalog's key of a text in its context, as gettext's pgettext writes it.
+  const std::string key = std::string(context) + '\004' + german;
+  const char* translated = dgettext(kTextDomain, key.c_str());
+  return translated == key.c_str() || std::string_view(translated) == key ? german : translated;
+}
+
+char DecimalSeparatorOfLanguage() {
+  // TRANSLATORS: the character between a number's whole part and its decimals in your language.
+  const char* separator = TrIn("Dezimaltrennzeichen", ",");
+  return separator[0] != '\0' && separator[1] == '\0' ? separator[0] : ',';
 }
 
 }  // namespace rtl

@@ -10,7 +10,8 @@ namespace rtl {
 // The catalogs' domain: <folder>/<language>/LC_MESSAGES/velmorat.mo.
 inline constexpr char kTextDomain[] = "velmorat";
 
-// Where the catalogs lie. Until this is called no catalog is read and every text stays German.
+// Where the catalogs lie. Until this is called (and again after it is called with ""), no catalog
+// is read and every text stays German.
 void SetCatalogFolder(const std::string& folder);
 
 // Chooses the language whose catalog answers from now on ("en", "fr", …), over the locale's;
@@ -32,5 +33,23 @@ std::string Substitute(const std::string& pattern, const std::vector<std::string
 
 // The code of the language whose catalog answers ("en", "fr", …), or "de" where none does.
 std::string CatalogLanguage();
+
+// The language last chosen with ChooseLanguage; "" while the locale's own choice holds.
+std::string ChosenLanguage();
+
+// German ("de") and every language with a catalog in the folder, by their codes, the rest sorted.
+std::vector<std::string> InstalledLanguages();
+
+// The language's name in its own words ("Deutsch", "English"), as its catalog translates
+// "Deutsch"; its code where its catalog does not.
+std::string OwnName(const std::string& language);
+
+// `german` in the language chosen where it means one thing in `context`: for short texts that
+// mean different things in different places.
+const char* TrIn(const char* context, const char* german);
+
+// The decimal separator of the language whose catalog answers, as the catalog gives it: ',' for
+// German.
+char DecimalSeparatorOfLanguage();
 
 }  // namespace rtl

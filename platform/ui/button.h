@@ -15,6 +15,8 @@ class TButton : public TControl {
   TButton(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const { return caption_; }
+  // Another caption, wrapped as the first was (the language changed).
+  void SetCaption(const std::string& caption);
   void Click();
   void SetFont(const TFont& font) override;
 

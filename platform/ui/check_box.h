@@ -15,6 +15,7 @@ class TCheckBox : public TControl {
   TCheckBox(TControl* parent, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
 

@@ -16,6 +16,7 @@ class TMenuItem {
   TMenuItem& operator=(const TMenuItem&) = delete;
 
   const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
   // A disabled entry is shown greyed and cannot be chosen.
   bool Enabled() const;
   void SetEnabled(bool enabled);

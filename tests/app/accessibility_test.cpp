@@ -96,7 +96,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndTheRoleOfItsKind) {
         << "unnamed control at " << widget->x() << "," << widget->y() << " in "
         << QAccessible::queryAccessibleInterface(widget->parentWidget())->text(QAccessible::Name).toStdString();
   }
-  EXPECT_EQ(controls, 101);  // every control of the layout was looked at, and no part of one
+  EXPECT_EQ(controls, 103);  // every control of the layout was looked at, and no part of one
 }
 
 TEST_F(AccessibilityTest, RadioButtonsReportTheirStateAndArePressedLikeAClick) {

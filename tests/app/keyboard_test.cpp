@@ -16,9 +16,9 @@
 
 namespace {
 
-// The controls that can take the focus, by name.
+// The controls that can take the focus, by name; the language switch's buttons by theirs.
 std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) {
-  return {{"ScrollBar2", f.ScrollBar2},
+  std::vector<std::pair<std::string, ui::TControl*>> controls{{"ScrollBar2", f.ScrollBar2},
           {"ScrollBar3", f.ScrollBar3},
           {"ScrollBar4", f.ScrollBar4},
           {"ScrollBar5", f.ScrollBar5},
@@ -74,6 +74,8 @@ std::vector<std::pair<std::string, ui::TControl*>> FocusableControls(TForm1& f) 
           {"Edit1", f.Edit1},
           {"Edit2", f.Edit2},
           {"Edit3", f.Edit3}};
+  for (ui::TControl* button : f.Panel15->Children()) controls.emplace_back(button->Name(), button);
+  return controls;
 }
 
 std::string Focused(TForm1& form) {
@@ -111,7 +113,7 @@ struct ViewRound {
 std::vector<ViewRound> ViewRounds() {
   return {
       // The info page alone, "Zum Programm" first.
-      {"info page", [](WindowDriver&) {}, {"Button7", "ScrollBox1"}},
+      {"info page", [](WindowDriver&) {}, {"Button7", "Language_de", "ScrollBox1"}},
       // The energy setting: a radio group is one stop, its checked button; disabled buttons are passed.
       {"energy setting",
        [](WindowDriver& w) { w.LeaveInfoPage(); },

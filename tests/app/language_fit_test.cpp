@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "window_texts.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/qt/native_control.h"
 #include "scoped_language.h"
@@ -152,22 +153,6 @@ bool Shared(const std::string& text) {
   return std::regex_match(text, shared);
 }
 
-// Every text of the window a user sees or hears, with where it is.
-std::vector<std::pair<std::string, std::string>> TextsOfTheWindow(QWidget& window) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  const auto add = [&texts](const QWidget& widget, const char* what, const QString& text) {
-    if (!text.isEmpty()) texts.emplace_back(NameOf(widget) + " " + what, text.toStdString());
-  };
-  for (QWidget* widget : window.findChildren<QWidget*>()) {
-    add(*widget, "name", widget->accessibleName());
-    add(*widget, "description", widget->accessibleDescription());
-    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) add(*widget, "caption", button->text());
-    if (const auto* label = qobject_cast<QLabel*>(widget)) add(*widget, "caption", label->text());
-    if (const auto* memo = qobject_cast<QPlainTextEdit*>(widget)) add(*widget, "text", memo->toPlainText());
-  }
-  return texts;
-}
-
 TEST(PseudoLanguageTest, EveryTextComesFromTheCatalogAndWhatWouldNotFitIsShown) {
   const ScopedLanguage pseudo("xa", VELMORAT_TEST_CATALOGS);
   {
@@ -176,6 +161,8 @@ TEST(PseudoLanguageTest, EveryTextComesFromTheCatalogAndWhatWouldNotFitIsShown) 
     w.Click(*w.form.Button19);  // the term scheme: its count and its text
     w.Click(*w.form.Button20);
     for (const auto& [where, text] : TextsOfTheWindow(w.TopLevel())) {
+      // The language switch names each language in its own words, whatever the window speaks.
+      if (where.starts_with("Language_")) continue;
       EXPECT_TRUE(text.find("⟦") != std::string::npos || Shared(text)) << where << ": \"" << text << "\"";
     }
   }

@@ -103,7 +103,7 @@ TEST(LinkTest, TheStateAfterRealActionsRoundTripsThroughItsLink) {
     WindowDriver acted;
     for (const Step& step : c.actions) step(acted);
     const std::string fragment = FragmentOf(acted.form);
-    EXPECT_EQ(fragment, c.fragment);
+    EXPECT_EQ(fragment, c.fragment + "&sprache=de");  // every link names the language of its words
     const Seen expected = SeenIn(acted.form);
 
     WindowDriver opened;
@@ -160,7 +160,7 @@ TEST(LinkTest, TheLinkGivenAtTheStartOpensOnceTheWindowIsActive) {
   form.Show();
   ASSERT_TRUE(Eventually([&] { return form.Panel9->Visible(); }));
   EXPECT_FALSE(form.Panel6->Visible());
-  EXPECT_EQ(FragmentOf(form), "e=34-0-0-0&l=1&einheit=nm&ansicht=radial");
+  EXPECT_EQ(FragmentOf(form), "e=34-0-0-0&l=1&einheit=nm&ansicht=radial&sprache=de");
 }
 
 }  // namespace

@@ -480,7 +480,7 @@ TEST(PictureMenusTest, TheLinkGoesToTheClipboardAndIntoAQrCode) {
   EXPECT_EQ(link,
             std::string(kSite) +
                 "#e=140-0-0-0&l=0&einheit=nm&ansicht=orbitale&orbital=radial&zoom=10&achse1=ja&achse2=nein"
-                "&infotext=ja&achseneinheit=nm");
+                "&infotext=ja&achseneinheit=nm&sprache=de");
 
   QGuiApplication::clipboard()->setText("vorher");
   ChooseFromMenu(w, *w.form.PaintBox1, "Link kopieren");

@@ -32,8 +32,9 @@ for run in de:de_DE.UTF-8 en:en_GB.UTF-8; do
 done
 
 # The same tree in both languages; a line that stays the same must be made only of what both
-# languages write alike: numbers, units, symbols, names, the program's path and the equation.
-shared='^([-+0-9 ,.=:]*|l|l = [0-4]|r=|nm|a|a₀|Info|Orbital|clipboard|ZOOM|velmorat|Velmorat|Velmorat / Version 0.1 / © 2026|/.*|Ψ″.*)$'
+# languages write alike: numbers, units, symbols, names, the program's path and the equation, and
+# the language switch's buttons, each language in its own words.
+shared='^([-+0-9 ,.=:]*|l|l = [0-4]|r=|nm|a|a₀|Info|Orbital|clipboard|ZOOM|velmorat|Velmorat|Velmorat / Version 0.1 / © 2026|/.*|Ψ″.*|Deutsch|English)$'
 leftover=$(paste "$PWD/program_languages-de.txt" "$PWD/program_languages-en.txt" |
   awk -F'\t' -v shared="$shared" '$1 != $5 || $2 != $6 { print "the trees differ: " $0; next }
     { for (i = 3; i <= 4; i++) if ($i == $(i + 4) && $i !~ shared) print "untranslated: " $i }' | sort -u)

@@ -40,7 +40,8 @@ def check_tree(app, listing):
         fail("controls without a name: " + ", ".join(unnamed))
     for slider in ("1. Kommastelle", "2. und 3. Kommastelle", "4. und 5. Kommastelle", "6. und 7. Kommastelle"):
         find(app, "scroll bar", slider)
-    for role, count in (("radio button", 15), ("check box", 4), ("chart", 4)):
+    # The radio buttons: l, the plots' and the axes' unit, the zooms, and the languages.
+    for role, count in (("radio button", 17), ("check box", 4), ("chart", 4)):
         if roles.get(role, 0) != count:
             fail(f"{roles.get(role, 0)} objects report the role {role!r}, not {count}")
 

@@ -15,6 +15,11 @@ class TButton::Peer : public QPushButton, public TNativeControl {
   Peer(TButton& owner, TControl* parent, const std::string& caption)
       : QPushButton(ParentWidget(parent)), TNativeControl(*this, owner), caption_(caption) {}
 
+  void SetCaption(const std::string& caption) {
+    caption_ = caption;
+    WrapCaption();
+  }
+
   // The caption broken to the button's width in the current font.
   void WrapCaption() {
     const QFontMetrics metrics = fontMetrics();
@@ -42,6 +47,11 @@ TButton::TButton(TControl* parent, int left, int top, int width, int height, con
   peer_.setAutoDefault(false);
   peer_.WrapCaption();
   QObject::connect(&peer_, &QPushButton::clicked, &peer_, [this] { Click(); });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  peer_.SetCaption(caption);
 }
 
 void TButton::Click() {

@@ -28,4 +28,9 @@ TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height,
   QObject::connect(&peer, &QCheckBox::toggled, &peer, [this](bool checked) { SetChecked(checked); });
 }
 
+void TCheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  static_cast<Peer&>(Native()).setText(QString::fromStdString(caption));
+}
+
 }  // namespace ui

@@ -30,11 +30,24 @@ TPopupMenu::TPopupMenu(TControl& owner) : peer_(new Peer(&WidgetOf(owner))) {
 
 TPopupMenu::~TPopupMenu() = default;
 
-TMenuItem& TPopupMenu::Add(const std::string& caption, std::function<void()> onClick) {
-  // An ampersand would mark the next letter as the entry's key; the caption shows as it stands.
+namespace {
+
+// An ampersand would mark the next letter as the entry's key; the caption shows as it stands.
+QString EntryText(const std::string& caption) {
   QString text = QString::fromStdString(caption);
   text.replace(QLatin1Char('&'), QLatin1String("&&"));
-  auto* action = new TMenuItem::Peer(text, peer_);
+  return text;
+}
+
+}  // namespace
+
+void TMenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  peer_.setText(EntryText(caption));
+}
+
+TMenuItem& TPopupMenu::Add(const std::string& caption, std::function<void()> onClick) {
+  auto* action = new TMenuItem::Peer(EntryText(caption), peer_);
   peer_->addAction(action);
   items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*action, caption)));
   TMenuItem* item = items_.back().get();

@@ -37,6 +37,11 @@ TButton::TButton(TControl* parent, int left, int top, int width, int height, con
   ShowCaption(peer_.Handle(), caption_, width, peer_.Font());
 }
 
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  ShowCaption(peer_.Handle(), caption_, peer_.Width(), peer_.Font());
+}
+
 void TButton::Click() {
   if (OnClick) OnClick();
 }

@@ -28,4 +28,9 @@ TCheckBox::TCheckBox(TControl* parent, int left, int top, int width, int height,
   vd_set_text(Native().Handle(), caption.c_str());
 }
 
+void TCheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  vd_set_text(Native().Handle(), caption.c_str());
+}
+
 }  // namespace ui

@@ -49,6 +49,9 @@ TPopupMenu::Peer::~Peer() {
 
 TMenuItem::TMenuItem(Peer& peer, std::string caption) : peer_(peer), caption_(std::move(caption)) {}
 
+// The page gets the captions each time the menu shows.
+void TMenuItem::SetCaption(const std::string& caption) { caption_ = caption; }
+
 bool TMenuItem::Enabled() const { return peer_.enabled; }
 
 void TMenuItem::SetEnabled(bool enabled) { peer_.enabled = enabled; }
