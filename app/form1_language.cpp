@@ -40,15 +40,16 @@ void TForm1::CreateLanguageSwitch() {
   std::vector<std::string> languages = rtl::InstalledLanguages();
   if (languages.size() > kMostLanguages) languages.resize(kMostLanguages);
   const int height = 8 + kSwitchLine * static_cast<int>(languages.size());
-  Panel15 = new ui::TPanel(Panel6, kSwitchLeft, kSwitchTop, 121, height, form1_style::kPanelColor, false);
+  Panel15 = new ui::TPanel(Panel6, kSwitchLeft, kSwitchTop, 121, height, form1_style::kPanelColor);
   Panel15->SetName("Panel15");
   AddWording([this] { Panel15->SetAccessibleName(Tr("Sprache")); });
   const std::string current = rtl::CatalogLanguage();
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const std::string& language = languages[i];
-    auto* button = new ui::TRadioButton(Panel15, 8, 4 + kSwitchLine * static_cast<int>(i), 105, 17,
-                                        rtl::OwnName(language));
+    const std::string name = rtl::OwnName(language);
+    auto* button = new ui::TRadioButton(Panel15, 8, 4 + kSwitchLine * static_cast<int>(i), 105, 17, name);
     button->SetName("Language_" + language);
+    button->SetAccessibleName(name);
     button->SetFont(form1_style::Font(-13, true, ui::clWhite));
     button->SetChecked(language == current);
     button->OnClick = [this, language] { SwitchLanguage(language); };

@@ -30,7 +30,17 @@
  *   onProgramEnded()   to be called once when "Ende" closes the program; the page then removes the
  *                      host and offers a restart, which loads the page anew without the
  *                      state's fragment (the program starts on its info page, as it always does).
- *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below),
+ *   velmoratLanguage   the language the page chose for the words ("de", "en", …; see
+ *                      chooseLanguage), which the program's words and numbers follow.
+ *   velmoratCatalogs   a Map of the catalogs of data/locale/ (every language but German): code →
+ *                      the bytes of its velmorat.mo; a catalog that does not load is not in the Map.
+ *   velmoratPrepareLanguage(code)
+ *                      loads the pictures with words of another language into velmoratPictures
+ *                      and says the page's own texts in it; answers a Promise (the program
+ *                      switches its words once it is settled).
+ *   velmoratPictures   a Map of every picture of data/pictures/ (listed in PICTURES below), in the
+ *                      language of the words (data/pictures/<code>/ where the language has a
+ *                      picture of its own, TRANSLATED_PICTURES),
  *                      decoded before createVelmorat is called: name → {width, height, pixels},
  *                      pixels a Uint8ClampedArray of width × height × 4 bytes R, G, B, A, row after
  *                      row, as a canvas holds them: the file's exact values (no colour management,
@@ -60,17 +70,95 @@
 // The files of data/pictures/, which web/build-site lists here: their requests start with the
 // page's, not after a list of them has arrived.
 const PICTURES = [];
+// The languages of the words: German and each catalog of po/LINGUAS (data/locale/<code>/), the
+// pictures with words each has of its own (data/pictures/<code>/), and the page's own texts in
+// each (German → the language's), which web/build-site fills in from the catalogs.
+const LANGUAGES = ['de'];
+const TRANSLATED_PICTURES = {};
+const PAGE_TEXTS = {};
 // The smallest scale at which a finger's targets are 24 CSS pixels (the bridge's touch targets).
 const TURN_BELOW = 0.45;
 // The factor the host is scaled by now; 0 until the program has given the host its size.
 let hostScale = 0;
 
-const TEXT_NO_WEBASSEMBLY =
-  'Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, ' +
-  'zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.';
-const TEXT_START_FAILED =
-  'Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ' +
-  'ist die Seite auf dem Server unvollständig.';
+// Marks a text of the page for the catalogs (scripts/translations); inLanguage looks it up.
+function pageText(german) {
+  return german;
+}
+
+// The page's own texts, in German as index.html and manifest.webmanifest hold them.
+const TEXT_NO_WEBASSEMBLY = pageText('Dieser Browser kann kein WebAssembly ausführen. Velmorat braucht einen aktuellen Browser, zum Beispiel Firefox, Chromium, Chrome, Edge oder Safari.');
+const TEXT_START_FAILED = pageText('Velmorat konnte nicht gestartet werden. Laden Sie die Seite neu; hilft das nicht, ist die Seite auf dem Server unvollständig.');
+// index.html's texts, by the id of the element that holds each.
+const ELEMENT_TEXTS = {
+  'velmorat-status': pageText('Velmorat wird geladen …'),
+  'velmorat-turn': pageText('Im Querformat wird Velmorat größer: Drehen Sie das Gerät.'),
+  'velmorat-ended-text': pageText('Velmorat wurde beendet.'),
+  'velmorat-restart': pageText('Velmorat neu starten'),
+};
+const TEXT_DESCRIPTION = pageText('Velmorat: das quantenmechanische Wasserstoffatom – Energie einstellen, Ψ(r) integrieren, Orbitale zeigen.');
+// The manifest's name and description, which web/build-site writes into each language's manifest.
+pageText('Velmorat – das Wasserstoffatom');
+pageText('Das quantenmechanische Wasserstoffatom: Energie einstellen, die radiale Schrödingergleichung integrieren, Ψ(r) und die Orbitale zeigen.');
+
+// The language of the words: the link's (its key "sprache"), else the first of the browser's
+// languages that has a catalog, else German. A language of a country ("en-GB") takes its
+// language's catalog ("en"); a link's language without a catalog is German.
+function chooseLanguage() {
+  const known = function (tag) {
+    const code = String(tag).replace('-', '_');
+    const base = code.split('_')[0];
+    return LANGUAGES.includes(code) ? code : LANGUAGES.includes(base) ? base : null;
+  };
+  const linked = /(?:^#|&)sprache=([^&]*)/.exec(location.hash);
+  if (linked) {
+    let code = linked[1];
+    try {
+      code = decodeURIComponent(code);
+    } catch (error) {
+      // as it stands
+    }
+    return known(code) || 'de';
+  }
+  const asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+  for (const tag of asked) {
+    // A browser's tag: "en-GB", "de", "pt-BR" (the case as the browser writes it).
+    const [base, country] = String(tag).split('-');
+    const code = known(base.toLowerCase() + (country ? '_' + country.toUpperCase() : ''));
+    if (code) {
+      return code;
+    }
+  }
+  return 'de';
+}
+
+let language = chooseLanguage();
+
+// A text of the page in the language of the words; German where the catalog lacks it.
+function inLanguage(german) {
+  const texts = PAGE_TEXTS[language];
+  return (texts && texts[german]) || german;
+}
+
+// The page's own texts, its language and its manifest in the language of the words. German is
+// what index.html holds already.
+function showPageLanguage() {
+  document.documentElement.lang = language.replace('_', '-');
+  for (const [id, german] of Object.entries(ELEMENT_TEXTS)) {
+    const element = document.getElementById(id);
+    if (element) {
+      element.textContent = inLanguage(german);
+    }
+  }
+  const description = document.querySelector('meta[name="description"]');
+  if (description) {
+    description.content = inLanguage(TEXT_DESCRIPTION);
+  }
+  const manifest = document.querySelector('link[rel="manifest"]');
+  if (manifest) {
+    manifest.href = language === 'de' ? 'manifest.webmanifest' : 'manifest.' + language + '.webmanifest';
+  }
+}
 
 function setState(state) {
   document.body.dataset.velmorat = state;
@@ -229,8 +317,14 @@ async function decodePicture(blob) {
   }
 }
 
-async function loadPicture(name) {
-  const response = await fetch('data/pictures/' + encodeURIComponent(name));
+// The file of the picture `name` in `code`'s words: its own where it has one, else German's.
+function pictureFile(code, name) {
+  const own = TRANSLATED_PICTURES[code] || [];
+  return 'data/pictures/' + (own.includes(name) ? code + '/' : '') + encodeURIComponent(name);
+}
+
+async function loadPicture(file) {
+  const response = await fetch(file);
   if (!response.ok) {
     throw new Error('HTTP ' + response.status);
   }
@@ -242,13 +336,49 @@ async function loadPicture(name) {
 async function loadPictures() {
   const pictures = new Map();
   await Promise.all(PICTURES.map(async function (name) {
+    const file = pictureFile(language, name);
     try {
-      pictures.set(name, await loadPicture(name));
+      pictures.set(name, await loadPicture(file));
     } catch (error) {
-      console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + error.message + ')');
+      console.error('Velmorat: Bild ' + file + ' fehlt oder ist beschädigt (' + error.message + ')');
     }
   }));
   return pictures;
+}
+
+// Another language for the words: the pictures that differ between the two languages, loaded
+// into `pictures`, and the page's own texts. A picture that does not load keeps the one before.
+async function prepareLanguage(code, pictures) {
+  const differing = new Set([...(TRANSLATED_PICTURES[language] || []), ...(TRANSLATED_PICTURES[code] || [])]);
+  await Promise.all([...differing].map(async function (name) {
+    const file = pictureFile(code, name);
+    try {
+      pictures.set(name, await loadPicture(file));
+    } catch (error) {
+      console.error('Velmorat: Bild ' + file + ' fehlt oder ist beschädigt (' + error.message + ')');
+    }
+  }));
+  language = code;
+  showPageLanguage();
+}
+
+// The catalog of every language but German, fetched beside the module: code → its bytes. One that
+// does not load leaves its language's words German, with one console line.
+async function loadCatalogs() {
+  const catalogs = new Map();
+  await Promise.all(LANGUAGES.filter(function (code) { return code !== 'de'; }).map(async function (code) {
+    const file = 'data/locale/' + code + '/velmorat.mo';
+    try {
+      const response = await fetch(file);
+      if (!response.ok) {
+        throw new Error('HTTP ' + response.status);
+      }
+      catalogs.set(code, new Uint8Array(await response.arrayBuffer()));
+    } catch (error) {
+      console.error('Velmorat: ' + file + ' was not loaded (' + error.message + ')');
+    }
+  }));
+  return catalogs;
 }
 
 // Offline use: only where browsers allow service workers (http and https, a secure context).
@@ -291,10 +421,13 @@ function showEnded(host) {
 }
 
 async function start() {
+  if (language !== 'de') {
+    showPageLanguage();
+  }
   const host = document.getElementById('velmorat-window');
   if (typeof WebAssembly !== 'object') {
     host.remove();
-    showStatus(TEXT_NO_WEBASSEMBLY);
+    showStatus(inLanguage(TEXT_NO_WEBASSEMBLY));
     setState('no-webassembly');
     return;
   }
@@ -306,7 +439,7 @@ async function start() {
   try {
     // The module's request first: the largest file, compiled while it arrives.
     const loaded = await Promise.all([compileModule(), loadPictures(), loadFonts(), loadProgram(),
-      prepareNumberFormats()]);
+      prepareNumberFormats(), loadCatalogs()]);
     const createVelmorat = loaded[3];
     if (typeof createVelmorat !== 'function') {
       throw new Error('velmorat.js defines no createVelmorat');
@@ -325,6 +458,9 @@ async function start() {
       velmoratHost: host,
       velmoratScale: function () { return hostScale; },
       velmoratPictures: loaded[1],
+      velmoratLanguage: language,
+      velmoratCatalogs: loaded[5],
+      velmoratPrepareLanguage: function (code) { return prepareLanguage(code, loaded[1]); },
       onProgramEnded: function () {
         if (!ended) {
           ended = true;
@@ -342,7 +478,7 @@ async function start() {
   } catch (error) {
     console.error('Velmorat:', error);
     if (!ended) {
-      showStatus(TEXT_START_FAILED);
+      showStatus(inLanguage(TEXT_START_FAILED));
       setState('failed');
     }
   }

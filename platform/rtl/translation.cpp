@@ -18,6 +18,30 @@
 extern "C" int _nl_msg_cat_cntr;
 #endif
 
+#if defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The browser's C library (Emscripten's musl) reads a catalog through its internal __map_file,
+// which maps the file shared; Emscripten's file system answers such a mapping with a bad address
+// (3.1.6), and the first lookup then reads outside the memory. This one, which takes the C
+// library's place, maps the catalog privately: the same bytes, read only.
+extern "C" const unsigned char* __map_file(const char* path, std::size_t* size) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return nullptr;
+  void* map = MAP_FAILED;
+  struct stat status {};
+  if (fstat(file, &status) == 0) {
+    map = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    *size = static_cast<std::size_t>(status.st_size);
+  }
+  close(file);
+  return map == MAP_FAILED ? nullptr : static_cast<const unsigned char*>(map);
+}
+#endif
+
 namespace rtl {
 
 namespace {

@@ -233,19 +233,19 @@ describe('the state as a link', () => {
     }
     const entries = await page.evaluate(() => history.length);
     const steps = [
-      [click('Button7'), 'e=140-0-0-0&l=0&einheit=nm&ansicht=energie'],
-      [click('RadioButton9'), 'e=140-0-0-0&l=2&einheit=nm&ansicht=energie'],
-      [keys('ScrollBar2', 'ArrowRight'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=energie'],
-      [click('Button5'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
-      [click('Button6'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],  // the info page over the state
-      [click('Button7'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
-      [click('Button3'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm'],
-      [click('Button9'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial'],
+      [click('Button7'), 'e=140-0-0-0&l=0&einheit=nm&ansicht=energie&sprache=de'],
+      [click('RadioButton9'), 'e=140-0-0-0&l=2&einheit=nm&ansicht=energie&sprache=de'],
+      [keys('ScrollBar2', 'ArrowRight'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=energie&sprache=de'],
+      [click('Button5'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial&sprache=de'],
+      [click('Button6'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial&sprache=de'],  // the info page over the state
+      [click('Button7'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial&sprache=de'],
+      [click('Button3'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=orbitale&zoom=10&achse1=ja&achse2=nein&infotext=ja&achseneinheit=nm&sprache=de'],
+      [click('Button9'), 'e=141-0-0-0&l=2&einheit=nm&ansicht=radial&sprache=de'],
       // The address changed from outside while the answer's write waits: that write is dropped.
       [clickThenChangeAddress('RadioButton10', 'von-aussen'), 'von-aussen'],
-      [click('Button1'), 'e=141-0-0-0&l=3&einheit=nm&ansicht=energie'],
+      [click('Button1'), 'e=141-0-0-0&l=3&einheit=nm&ansicht=energie&sprache=de'],
       // A slider dragged: the address ends at the last state.
-      [keys('ScrollBar3', ...Array(40).fill('ArrowRight')), 'e=141-40-0-0&l=3&einheit=nm&ansicht=energie'],
+      [keys('ScrollBar3', ...Array(40).fill('ArrowRight')), 'e=141-40-0-0&l=3&einheit=nm&ansicht=energie&sprache=de'],
     ];
     for (const [step, written] of steps) {
       await step(page);
@@ -257,7 +257,7 @@ describe('the state as a link', () => {
 
   test('"Velmorat neu starten" after "Ende" starts on the info page, without the last state\'s fragment', async (t) => {
     const { page } = await openPage(t, browser);
-    const link = `${page.site.url}#e=140-0-0-0&l=1&einheit=nm&ansicht=radial`;
+    const link = `${page.site.url}#e=140-0-0-0&l=1&einheit=nm&ansicht=radial&sprache=de`;
     await openLink(page, link);
     await page.click('#Button2');  // "Ende"
     await waitForState(page, 'ended');

@@ -11,7 +11,7 @@ import { openPage, openProgram, standIn, useBrowser, waitForAnswers, waitForStat
 // The controls Tab visits in each view, from the one that has the focus on arrival: the desktop's
 // rounds (tests/app/keyboard_test.cpp).
 const VIEW_ROUNDS = [
-  { view: 'info page', reach: [], round: ['Button7', 'ScrollBox1'] },
+  { view: 'info page', reach: [], round: ['Button7', 'Language_de', 'ScrollBox1'] },
   {
     view: 'energy setting', reach: ['Button7'],
     round: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'RadioButton7', 'Button10', 'Button19',

@@ -1,8 +1,11 @@
 #include "platform/ui/application.h"
 
+#include <cstdlib>
+
 #include "cooperation.h"
 #include "dom_bridge.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/form.h"
 #include "repaint.h"
 
@@ -20,8 +23,22 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication() = default;
 
+namespace {
+
+// Where the page's catalogs lie in the module's file system.
+constexpr char kCatalogFolder[] = "/velmorat/locale";
+
+}  // namespace
+
 void TApplication::Initialize(int&, char**) {
-  // Numbers follow the browser's language, as the desktop's follow its locale.
+  // The words in the language the page chose, from the catalogs it fetched; numbers follow it, as
+  // the desktop's follow its locale.
+  vd_install_catalogs(kCatalogFolder);
+  rtl::SetCatalogFolder(kCatalogFolder);
+  if (char* language = vd_page_language()) {
+    rtl::ChooseLanguage(language);
+    std::free(language);
+  }
   rtl::FormatSettings().DecimalSeparator = static_cast<char>(vd_decimal_separator());
   CooperateWithPage();
 }

@@ -9,6 +9,7 @@
 #include "clipboard_answer.h"
 #include "covering.h"
 #include "focus.h"
+#include "language_ready.h"
 #include "menu_choice.h"
 #include "native_control.h"
 #include "platform/rtl/cooperative_work.h"
@@ -233,6 +234,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int velmorat_dom_event(int handle, int type, int
     return ui::ClipboardAnswered(content, a != 0) ? 1 : 0;
   }
   if (type == VD_EV_MENU_CHOICE) return ui::MenuChosen(a, b) ? 1 : 0;
+  if (type == VD_EV_LANGUAGE_READY) return ui::LanguageReady() ? 1 : 0;
   ui::TNativeControl* element = ui::TNativeControl::Find(handle);
   const std::optional<ui::TPageEvent> event = ui::DecodePageEvent(type, a, b, c);
   if (element == nullptr || !event) return 0;

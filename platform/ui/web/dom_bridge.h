@@ -91,8 +91,18 @@ void vd_copy_png(void);
 // vd_copy_png's, with b = VD_CLIPBOARD_TEXT.
 void vd_copy_text(const char* utf8);
 enum VdClipboardContent { VD_CLIPBOARD_PICTURE = 0, VD_CLIPBOARD_TEXT = 1 };
-// The browser's language for the decimal separator: ',' or '.'.
+// The decimal separator of the language the page chose (its browser's own variant of it where
+// the browser asks for one, "de-CH"): ',' or '.'.
 int vd_decimal_separator(void);
+// The languages (dom_bridge_language.js): the code of the language the page chose for the words
+// ("de", "en", …; freed by the caller with free()), and the catalogs the page fetched, written to
+// <folder>/<code>/LC_MESSAGES/velmorat.mo in the module's file system.
+char* vd_page_language(void);
+void vd_install_catalogs(const char* folder);
+// The page loads the pictures with words of the language `code` (German's where it has none of its
+// own) into the pictures vd_picture_pixels reads, says the page's own texts in it, and then sends
+// the event VD_EV_LANGUAGE_READY, later and never inside this call.
+void vd_prepare_language(const char* code);
 // Popup menus, one showing at a time, over the page (not clipped by the host): menu number `menu`
 // (a positive number the program chooses) with `count` entries, captions[i] in UTF-8 and enabled[i]
 // 1 or 0 (a disabled entry is greyed and cannot be chosen). Its top-left corner lies at (x, y) of
@@ -130,8 +140,9 @@ char* vd_page_address(void);
 void vd_show_fragment(const char* utf8);
 // The text (a link, UTF-8) as a QR code over the whole browser window, white, above everything, with
 // the text written beneath; Esc, a click or a tap closes it, and the keyboard focus returns. The
-// page loads its QR encoder (lib/qrcode.js) the first time; when it cannot, a notice says so.
-void vd_show_qr_code(const char* utf8);
+// page loads its QR encoder (lib/qrcode.js) the first time; when it cannot, the notice
+// `notLoaded` says so. `name` is the overlay's accessible name.
+void vd_show_qr_code(const char* utf8, const char* name, const char* notLoaded);
 // The student's work in the site's storage (dom_bridge_storage.js): the text kept under `name`
 // (freed by the caller with free(); null when none or the storage is refused), keeping a text (1:
 // kept, 0: refused or full, the text before unchanged), and moving a text aside to a name of its
@@ -175,7 +186,8 @@ enum VdEvent {
   VD_EV_CONTEXT_MENU = 9,  // a = x, b = y
   VD_EV_CLIPBOARD = 10,    // handle 0; a = 1 written, 0 refused; b = what (VdClipboardContent)
   VD_EV_THUMB_DRAG = 11,   // scroll bar: a = position under the dragged thumb (touch and mouse)
-  VD_EV_MENU_CHOICE = 12   // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
+  VD_EV_MENU_CHOICE = 12,  // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
+  VD_EV_LANGUAGE_READY = 13  // handle 0; the language of vd_prepare_language is ready
 };
 enum VdKey {
   VD_KEY_TAB = 9, VD_KEY_ENTER = 13, VD_KEY_ESCAPE = 27, VD_KEY_SPACE = 32,

@@ -524,8 +524,16 @@ mergeInto(LibraryManager.library, {
   },
 
   vd_decimal_separator: function () {
+    // The browser's own variant of the page's language ("de-CH" for "de"), else the language.
+    const chosen = Module['velmoratLanguage'];
+    let locale = navigator.language;
+    if (typeof chosen === 'string') {
+      const primary = function (tag) { return String(tag).toLowerCase().split(/[-_]/)[0]; };
+      const asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+      locale = asked.find(function (tag) { return primary(tag) === primary(chosen); }) || chosen.replace('_', '-');
+    }
     try {
-      return (1.5).toLocaleString(navigator.language).indexOf(',') >= 0 ? 44 : 46;
+      return (1.5).toLocaleString(locale).indexOf(',') >= 0 ? 44 : 46;
     } catch (error) {
       return 46;  // a language the browser does not know: the C locale's point
     }

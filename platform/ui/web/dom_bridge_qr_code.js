@@ -16,7 +16,6 @@ mergeInto(LibraryManager.library, {
     LIBRARY: './lib/qrcode.js',  // beside velmorat.js, relative to which import() resolves
     QUIET_ZONE: 4,               // modules of white around the code
     MARGIN: 16,                  // CSS pixels between the window's edges, the code and the text
-    TEXT_NOT_LOADED: 'Der QR-Code konnte nicht gezeigt werden: ein Teil der Seite ließ sich nicht laden.',
 
     encoder: null,  // a promise of the library's factory, once asked for
     shown: null,    // { element, canvas, text, modules, returnFocus, stopListening }, or null
@@ -56,11 +55,11 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    build: function (text) {
+    build: function (text, name) {
       const element = VdBridge.make('div', 'vd-qr-code');
       element.setAttribute('role', 'dialog');
       element.setAttribute('aria-modal', 'true');
-      element.setAttribute('aria-label', 'QR-Code des Links');
+      element.setAttribute('aria-label', name);
       element.tabIndex = -1;
       const canvas = VdBridge.make('canvas', 'vd-qr-code-picture');
       canvas.setAttribute('aria-hidden', 'true');  // the text beneath says what it holds
@@ -162,11 +161,11 @@ mergeInto(LibraryManager.library, {
       };
     },
 
-    open: function (text, factory) {
+    open: function (text, name, factory) {
       const Q = VdQrCode;
       const before = Q.shown;
       Q.close(false);
-      const built = Q.build(text);
+      const built = Q.build(text, name);
       const shown = {
         element: built.element,
         canvas: built.canvas,
@@ -192,19 +191,20 @@ mergeInto(LibraryManager.library, {
       VdBridge.removeOverlay(shown, returnFocus);
     },
 
-    show: function (text) {
+    // `name` names the overlay; `notLoaded` tells the user when the encoder does not load.
+    show: function (text, name, notLoaded) {
       const Q = VdQrCode;
       Q.load().then(function (factory) {
-        Q.open(text, factory);
+        Q.open(text, name, factory);
       }, function (error) {
         console.warn('Velmorat: ' + Q.LIBRARY + ' was not loaded:', error);
-        VdBridge.showNotice(Q.TEXT_NOT_LOADED);
+        VdBridge.showNotice(notLoaded);
       });
     },
   },
 
   vd_show_qr_code__deps: ['$VdQrCode'],
-  vd_show_qr_code: function (utf8) {
-    VdQrCode.show(UTF8ToString(utf8));
+  vd_show_qr_code: function (utf8, name, notLoaded) {
+    VdQrCode.show(UTF8ToString(utf8), UTF8ToString(name), UTF8ToString(notLoaded));
   },
 });
