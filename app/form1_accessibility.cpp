@@ -159,10 +159,10 @@ std::string TForm1::UnitInWords() const {
 
 // The curve's crossings and tail in words, on the surface and, once the student pauses, told to
 // screen readers: the exercise without the picture. Not while the info page covers the plot.
-void TForm1::DescribeWavePlot(const plots::WaveCurveFacts& facts, bool announce) {
+void TForm1::DescribeWavePlot(const plots::WaveCurveFacts& facts) {
   const std::string curve = plots::WaveCurveInWords(facts, Unit());
   PaintBox2->SetShownContent(LastSolution() + UnitInWords() + ". " + curve);
-  if (announce && !Panel6->Visible()) ui::Announce(LastSolution() + ". " + curve);
+  if (!Panel6->Visible()) ui::Announce(LastSolution() + ". " + curve);
 }
 
 // The same facts as a tone, for those who switched it on; not while the info page covers the plot.

@@ -75,13 +75,14 @@ void TForm1::SwitchLanguage(const std::string& wanted) {
 }
 
 // Every word anew: captions, instructions, names and descriptions, menus, the pictures with words
-// and what the surfaces say they show. The numbers the boxes show take the language's decimal
-// separator; the pictures computed keep theirs until they are computed again.
+// and what the surfaces say they show. The numbers take the language's decimal separator. The
+// plots are drawn again from the same numbers under their headings in the new language, exactly as
+// a run in that language draws them; the orbital's grey values are composed again with its info
+// line.
 void TForm1::ApplyLanguage() {
   const char before = rtl::FormatSettings().DecimalSeparator;
   const char now = rtl::DecimalSeparatorOfLanguage();
   rtl::FormatSettings().DecimalSeparator = now;
-  Edit1->SetText(WithSeparator(Edit1->Text(), before, now));
   Edit3->SetText(WithSeparator(Edit3->Text(), before, now));
 
   for (const auto& wording : wordings_) wording();
@@ -93,10 +94,11 @@ void TForm1::ApplyLanguage() {
   Image7->SetPicture(PictureOf(WindowPicture::OrbitalRadialHeading));
   Image3->SetPicture(PictureOf(WindowPicture::InfoPage));
 
-  if (WaveCurve->LastColumn >= 0) DescribeWavePlot(lastCurve_, false);
-  if (distributionShown_) DescribeDistributionPlot(distributionShown_ == plots::PlotQuantity::RadialProbability);
+  SolveRadialEquation();
+  if (distributionShown_ == plots::PlotQuantity::RadialProbability) PlotRadialDistribution();
+  if (distributionShown_ == plots::PlotQuantity::Density) PlotDensityDistribution();
   if (orbitalShown_) {
-    ComposeOrbitalView();  // the info line's heading and numbers in the new language
+    ComposeOrbitalView();
   } else {
     DescribeOrbitalView(true);
   }

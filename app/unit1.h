@@ -315,7 +315,7 @@ class TForm1 : public ui::TForm {
   // What the three surfaces show now, for screen readers.
   std::string LastSolution() const;
   std::string UnitInWords() const;
-  void DescribeWavePlot(const plots::WaveCurveFacts& curve, bool announce = true);
+  void DescribeWavePlot(const plots::WaveCurveFacts& curve);
   void SoundWaveCurve(const plots::WaveCurveFacts& curve);
   void DescribeDistributionPlot(bool radial);
   std::optional<std::int64_t> DistributionHeightAt(int x) const;

@@ -340,7 +340,7 @@ async function loadPictures() {
     try {
       pictures.set(name, await loadPicture(file));
     } catch (error) {
-      console.error('Velmorat: Bild ' + file + ' fehlt oder ist beschädigt (' + error.message + ')');
+      console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + file + ': ' + error.message + ')');
     }
   }));
   return pictures;
@@ -355,7 +355,7 @@ async function prepareLanguage(code, pictures) {
     try {
       pictures.set(name, await loadPicture(file));
     } catch (error) {
-      console.error('Velmorat: Bild ' + file + ' fehlt oder ist beschädigt (' + error.message + ')');
+      console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + file + ': ' + error.message + ')');
     }
   }));
   language = code;

@@ -66,6 +66,15 @@ class LanguageSwitchTest : public testing::Test {
   ScopedLanguage catalogs{"", VELMORAT_TEST_CATALOGS};
 };
 
+// The pictures a state has when it is reached in that language from the start: a new window that
+// opens the state's link, which names the language.
+Study StudyOfTheLink(TForm1& f) {
+  WindowDriver fresh;
+  fresh.form.OpenLink("#" + FragmentOf(f));
+  fresh.Click(*fresh.form.Button6);
+  return StudyOf(fresh.form);
+}
+
 TEST_F(LanguageSwitchTest, OnTheInfoPageItChangesTheWordsAndKeepsTheWork) {
   WindowDriver w;
   TForm1& f = w.form;
@@ -86,16 +95,21 @@ TEST_F(LanguageSwitchTest, OnTheInfoPageItChangesTheWordsAndKeepsTheWork) {
   EXPECT_EQ(f.Button1->Caption(), "Energy and l");
   EXPECT_EQ(f.Memo1->Lines()[1], " For every energy you set, the program solves");
   EXPECT_EQ(f.Edit1->Text(), " -3.4000000 eV");
-  EXPECT_TRUE(StudyOf(f) == study);
-  EXPECT_EQ(w.TakeWork(), Work{}) << "nothing was computed again";
+  // The plots drawn again from the same numbers, under English headings: as the state is drawn in
+  // English from the start.
+  EXPECT_EQ(w.TakeWork(), (Work{.solverRuns = 1, .plots = 1}));
+  const Study english = StudyOf(f);
+  EXPECT_EQ(english.energy, study.energy);
+  EXPECT_EQ(english.angularMomentum, study.angularMomentum);
+  EXPECT_FALSE(english.wave == study.wave) << "the heading is English";
+  EXPECT_TRUE(english == StudyOfTheLink(f));
   EXPECT_TRUE(FragmentOf(f).ends_with("&ansicht=radial&sprache=en")) << FragmentOf(f);
 
-  // And back: every German text as it was.
+  // And back: every German text and picture as it was.
   w.Click(LanguageButton(f, "de"));
   EXPECT_EQ(TextsOfTheWindow(w.TopLevel()), german);
   EXPECT_TRUE(StudyOf(f) == study);
   EXPECT_EQ(f.Edit1->Text(), " -3,4000000 eV");
-  EXPECT_EQ(w.TakeWork(), Work{});
 }
 
 // The orbital's grey values stay; its info line is composed again with the new words.
@@ -112,9 +126,10 @@ TEST_F(LanguageSwitchTest, TheOrbitalsRenderingStays) {
   f.SwitchLanguage("en");
   EXPECT_TRUE(f.OrbitalRenderImage->Image() == rendering);
   EXPECT_FALSE(f.PaintBox1->Picture() == composed) << "the info line's heading is English";
-  EXPECT_EQ(w.TakeWork(), (Work{.compositions = 1}));
+  EXPECT_EQ(w.TakeWork(), (Work{.solverRuns = 1, .plots = 1, .compositions = 1}));
   f.SwitchLanguage("de");
   EXPECT_TRUE(f.PaintBox1->Picture() == composed);
+  EXPECT_TRUE(f.OrbitalRenderImage->Image() == rendering);
 }
 
 TEST_F(LanguageSwitchTest, ALinkOpensInItsLanguage) {

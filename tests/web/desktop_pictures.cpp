@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   rtl::FormatSettings().DecimalSeparator = argc == 3 ? argv[2][0] : ',';
+  rtl::SetCatalogFolder(VELMORAT_CATALOG_FOLDER);  // the site's languages, German chosen
+  rtl::ChooseLanguage("de");
   TForm1 form;
   bool written = Save(form.Image3->Picture(), folder, "info-page.png");
   form.Button7->Click();  // "Zum Programm"

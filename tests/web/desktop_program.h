@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/translation.h"
 #include "platform/ui/pixels.h"
 #include "platform/ui/qt/qt_pixels.h"
 
@@ -27,13 +28,16 @@ inline std::string PngBase64(const ui::TPixels& picture) {
 }
 
 // Reads the command line `NAME [DECIMAL-SEPARATOR]` (a comma when none is given) and sets the
-// separator; false, after saying how to call it, for any other.
+// separator; false, after saying how to call it, for any other. The window has the catalogs of the
+// site's languages, as the program has (its language switch lists them), and speaks German.
 inline bool TakeDecimalSeparator(int argc, char** argv, const char* name) {
   if (argc > 2) {
     std::fprintf(stderr, "usage: %s [DECIMAL-SEPARATOR]\n", name);
     return false;
   }
   rtl::FormatSettings().DecimalSeparator = argc == 2 ? argv[1][0] : ',';
+  rtl::SetCatalogFolder(VELMORAT_CATALOG_FOLDER);
+  rtl::ChooseLanguage("de");
   return true;
 }
 

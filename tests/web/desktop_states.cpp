@@ -1,6 +1,8 @@
 // The desktop's answer for any state of the energy setting, for the browser tests' random use of
 // the program: reads one state a line from standard input,
-//   P2 P3 P4 P5 L UNIT      the four sliders' positions, l (0 … 4), UNIT 0 for nm or 1 for a0
+//   P2 P3 P4 P5 L UNIT [LANGUAGE]
+//                           the four sliders' positions, l (0 … 4), UNIT 0 for nm or 1 for a0, and
+//                           the language of the words ("de" when none is given)
 // sets it through the window's own controls (Qt offscreen, the coarse slider first, as a user
 // would), and answers with one line: Edit1's text, a tab, and PaintBox2's picture as a base64 PNG.
 // A line that is no state gets "?" alone.
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
       std::cout << "?" << std::endl;
       continue;
     }
+    std::string language = "de";
+    fields >> language;
+    form.SwitchLanguage(language);
     form.ScrollBar2->SetPosition(p2);
     form.ScrollBar3->SetPosition(p3);
     form.ScrollBar4->SetPosition(p4);

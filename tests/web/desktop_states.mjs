@@ -12,10 +12,10 @@ export class DesktopStates {
     this.program = new DesktopProgram(PROGRAM);
   }
 
-  // { energy, wave } of the state { positions: [p2, p3, p4, p5], l, unit: 'nm' or 'a0' }: Edit1's
-  // text and PaintBox2's picture ({ width, height, data } as canvasPixels gives).
-  async of({ positions, l, unit }) {
-    const line = await this.program.ask(`${positions.join(' ')} ${l} ${unit === 'nm' ? 0 : 1}`);
+  // { energy, wave } of the state { positions: [p2, p3, p4, p5], l, unit: 'nm' or 'a0', language }:
+  // Edit1's text and PaintBox2's picture ({ width, height, data } as canvasPixels gives).
+  async of({ positions, l, unit, language = 'de' }) {
+    const line = await this.program.ask(`${positions.join(' ')} ${l} ${unit === 'nm' ? 0 : 1} ${language}`);
     const [energy, png] = line.split('\t');
     if (png === undefined) throw new Error(`desktop_states did not take the state: ${line}`);
     const { width, height, rgba } = decodePng(Buffer.from(png, 'base64'));

@@ -18,7 +18,9 @@ function textsOfThePage(page) {
     const texts = [];
     const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
     for (const element of document.body.querySelectorAll('*')) {
-      if (!shown(element) || element.closest('script, style, noscript')) continue;
+      // The live region tells what the surfaces describe, once the student pauses: its timing is
+      // the engine's, and the surfaces' descriptions are read here.
+      if (!shown(element) || element.closest('script, style, noscript, [aria-live]')) continue;
       const where = (element.closest('[id]')?.id ?? '') + ' ' + element.tagName.toLowerCase();
       for (const attribute of ['aria-label', 'aria-description', 'title', 'alt']) {
         const value = element.getAttribute(attribute);
@@ -117,7 +119,9 @@ describe('the languages', () => {
 
   test('a link\'s language wins over the browser\'s, and the link written carries it', async (t) => {
     const { page } = await openPage(t, browser, { locale: 'de-DE' });
+    await page.goto('about:blank');  // a page of the site before would only change its fragment
     await openProgram(page, page.site.url + '#e=34-0-0-0&l=0&einheit=nm&ansicht=radial&sprache=en');
+    await waitForAnswers(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await captionOf(page, 'Button1'), 'Energy and l');
     assert.equal(await energyShown(page), '-3.4000000 eV');
@@ -144,22 +148,35 @@ describe('the languages', () => {
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.closest('[id]').id), 'Language_de');
     await page.keyboard.press('ArrowDown');
-    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    await page.waitForFunction(() => document.getElementById('Button7').textContent.includes('program'));
     await waitForAnswers(page);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await captionOf(page, 'Button7'), 'To the program');
     assert.equal(await page.getAttribute('#Panel15', 'aria-label'), 'Language');
     assert.equal(await energyShown(page), '-1.5000000 eV');
-    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox3'), distribution), null, 'the distribution');
-    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox2'), wave), null, 'the wave function');
+    const englishWave = await canvasPixels(page, '#PaintBox2');
+    const englishDistribution = await canvasPixels(page, '#PaintBox3');
+    assert.notEqual(firstDifference(englishWave, wave), null, 'the wave function\'s heading is English');
     await click(page, 'Button7');
     assert.equal(await captionOf(page, 'Button5'), 'Radial probability density');
     await page.waitForFunction(() => location.hash.endsWith('&ansicht=radial&sprache=en'));
+    const englishLink = await page.evaluate(() => location.href);
 
     // Back to German by a click.
     await click(page, 'Button6');
     await click(page, 'Language_de');
-    await page.waitForFunction(() => document.documentElement.lang === 'de');
+    await page.waitForFunction(() => document.getElementById('Button7').textContent.includes('Programm'));
     await waitForAnswers(page);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
     assert.equal(await captionOf(page, 'Button7'), 'Zum Programm');
+    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox2'), wave), null, 'the German wave function');
+    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox3'), distribution), null, 'the German distribution');
+
+    // The English plots are the state's in English from the start: the page of the link it wrote.
+    await page.goto('about:blank');
+    await openProgram(page, englishLink);
+    await waitForAnswers(page);
+    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox2'), englishWave), null, 'the wave function');
+    assert.equal(firstDifference(await canvasPixels(page, '#PaintBox3'), englishDistribution), null, 'the distribution');
   });
 });

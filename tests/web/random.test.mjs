@@ -56,7 +56,8 @@ function shownControls(page) {
   });
 }
 
-// The state the controls show: the sliders' positions, l and the plot's unit.
+// The state the controls show: the sliders' positions, l, the plot's unit and the language the
+// switch on the info page has checked.
 function shownState(page) {
   return page.evaluate(() => {
     const position = (id) => Number(document.getElementById(id).getAttribute('aria-valuenow'));
@@ -66,6 +67,7 @@ function shownState(page) {
       positions: ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5'].map(position),
       l,
       unit: document.querySelector('#RadioButton12 input').checked ? 'nm' : 'a0',
+      language: document.querySelector('#Panel15 input:checked').closest('[id^="Language_"]').id.slice(9),
       energy: document.getElementById('Edit1').value,
     };
   });

@@ -121,6 +121,9 @@ mergeInto(LibraryManager.library, {
       }, 0);
     },
 
+    // A language the page prepares (vd_prepare_language) until its answer is handed over.
+    languageWanted: false,
+
     // While an answer pauses, or one of the program's own is still to come, the host says so
     // (aria-busy), for screen readers and tests alike.
     showBusy: function () {
@@ -129,7 +132,7 @@ mergeInto(LibraryManager.library, {
       if (!(host instanceof HTMLElement)) {
         return;
       }
-      if (E.answering || E.soonWanted || E.waiting.indexOf(E.SOON) >= 0) {
+      if (E.answering || E.soonWanted || E.languageWanted || E.waiting.indexOf(E.SOON) >= 0) {
         host.setAttribute('aria-busy', 'true');
       } else {
         host.removeAttribute('aria-busy');

@@ -38,8 +38,13 @@ mergeInto(LibraryManager.library, {
   vd_prepare_language: function (code) {
     const language = UTF8ToString(code);
     const prepare = Module['velmoratPrepareLanguage'];
+    // Busy until the program has the language: its words change once the pictures are there.
+    VdEvents.languageWanted = true;
+    VdEvents.showBusy();
     const ready = function () {
+      VdEvents.languageWanted = false;
       VdEvents.send(0, VdNumbers.EV_LANGUAGE_READY, 0, 0, 0);
+      VdEvents.showBusy();
     };
     const preparing = typeof prepare === 'function' ? Promise.resolve().then(function () {
       return prepare(language);
