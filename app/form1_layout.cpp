@@ -89,7 +89,8 @@ void TForm1::CreateWavePanel() {
   CheckBox4 = Named(Worded(new ui::TCheckBox(Panel10, 864, 112, 49, 17, ""), TrLater("Ton")), "CheckBox4");
   CheckBox4->SetFont(Font(-13, true, ui::clWhite));
 
-  Button13 = Named(Worded(new ui::TButton(Panel10, 864, 224, 113, 25, ""), TrLater("neu zeichnen")), "Button13");
+  Button13 =
+      Named(Worded(new ui::TButton(Panel10, 864, 224, 113, 25, ""), TrLater("neu zeichnen")), "Button13");
   Button14 = Named(Worded(new ui::TButton(Panel10, 864, 264, 113, 25, ""), TrLater("clipboard")), "Button14");
 }
 
@@ -150,12 +151,17 @@ void TForm1::CreateEnergyPanel() {
 
 void TForm1::CreateMainButtons() {
   Panel2 = Named(new ui::TPanel(this, 8, 640, 1009, 73, kPanelColor), "Panel2");
-  Button1 = Named(Worded(new ui::TButton(Panel2, 24, 16, 115, 41, ""), TrLater("Energie und Drehimpuls")), "Button1");
+  Button1 = Named(Worded(new ui::TButton(Panel2, 24, 16, 115, 41, ""), TrLater("Energie und Drehimpuls")),
+                  "Button1");
   Button1->SetEnabled(false);
-  Button12 = Named(Worded(new ui::TButton(Panel2, 152, 16, 153, 41, ""), TrLater("Wahrscheinlichkeits-dichte")), "Button12");
-  Button5 = Named(Worded(new ui::TButton(Panel2, 320, 16, 177, 41, ""), TrLater("Radiale Aufenthalts- wahrscheinlichkeit")),
+  Button12 =
+      Named(Worded(new ui::TButton(Panel2, 152, 16, 153, 41, ""), TrLater("Wahrscheinlichkeits-dichte")),
+            "Button12");
+  Button5 = Named(Worded(new ui::TButton(Panel2, 320, 16, 177, 41, ""),
+                         TrLater("Radiale Aufenthalts- wahrscheinlichkeit")),
                   "Button5");
-  Button3 = Named(Worded(new ui::TButton(Panel2, 511, 16, 121, 41, ""), TrLater("Orbitale zeigen")), "Button3");
+  Button3 =
+      Named(Worded(new ui::TButton(Panel2, 511, 16, 121, 41, ""), TrLater("Orbitale zeigen")), "Button3");
   Button3->SetEnabled(false);
   Button6 = Named(Worded(new ui::TButton(Panel2, 838, 16, 67, 41, ""), TrLater("Info")), "Button6");
   Button2 = Named(Worded(new ui::TButton(Panel2, 920, 16, 65, 41, ""), TrLater("Ende")), "Button2");
@@ -179,7 +185,8 @@ void TForm1::CreateTermSchemePanel() {
   Button20 = Named(Worded(new ui::TButton(Panel14, 864, 144, 113, 25, ""), TrLater("Als Text")), "Button20");
   Button24 = Named(Worded(new ui::TButton(Panel14, 864, 144, 113, 25, ""), TrLater("Als Bild")), "Button24");
   Button24->SetVisible(false);
-  Button21 = Named(Worded(new ui::TButton(Panel14, 864, 184, 113, 25, ""), TrLater("Neu beginnen")), "Button21");
+  Button21 =
+      Named(Worded(new ui::TButton(Panel14, 864, 184, 113, 25, ""), TrLater("Neu beginnen")), "Button21");
   Button22 = Named(Worded(new ui::TButton(Panel14, 864, 224, 113, 25, ""), TrLater("clipboard")), "Button22");
   Button23 = Named(Worded(new ui::TButton(Panel14, 864, 264, 113, 25, ""), TrLater("Schließen")), "Button23");
   Panel14->SetVisible(false);
@@ -207,7 +214,8 @@ void TForm1::CreateDistributionPanel() {
   Edit3->SetFont(Font(-13, false, ui::clWindowText));
   Edit3->SetTabStop(false);
   Button8 = Named(Worded(new ui::TButton(Panel9, 864, 264, 113, 25, ""), TrLater("schließen")), "Button8");
-  Button15 = Named(Worded(new ui::TButton(Panel9, 864, 184, 113, 25, ""), TrLater("neu zeichnen")), "Button15");
+  Button15 =
+      Named(Worded(new ui::TButton(Panel9, 864, 184, 113, 25, ""), TrLater("neu zeichnen")), "Button15");
   Button16 = Named(Worded(new ui::TButton(Panel9, 864, 224, 113, 25, ""), TrLater("clipboard")), "Button16");
   Panel9->SetVisible(false);
 }
@@ -230,7 +238,8 @@ void TForm1::CreateOrbitalPanel() {
   Panel7 = Named(new ui::TPanel(Panel1, 728, 152, 233, 133, kBoxColor), "Panel7");
   Panel7->SetFont(boxFont);
   Label3 = Named(Worded(new ui::TLabel(Panel7, 16, 16, ""), TrLater("Radiale")), "Label3");
-  Label8 = Named(Worded(new ui::TLabel(Panel7, 16, 36, ""), TrLater("Aufenthaltswahrscheinlichkeit")), "Label8");
+  Label8 =
+      Named(Worded(new ui::TLabel(Panel7, 16, 36, ""), TrLater("Aufenthaltswahrscheinlichkeit")), "Label8");
   SpeedButton2 = Named(new ui::TSpeedButton(Panel7, 28, 68, 177, 41), "SpeedButton2");
   SpeedButton2->SetGlyph(PictureOf(WindowPicture::RadialGlyph));
   Panel8 = Named(new ui::TPanel(Panel1, 728, 32, 233, 105, kBoxColor), "Panel8");
@@ -242,7 +251,8 @@ void TForm1::CreateOrbitalPanel() {
   Button4->SetVisible(false);
   CreateOrbitalChoices();
   Button17 = Named(Worded(new ui::TButton(Panel1, 728, 560, 233, 25, ""), TrLater("clipboard")), "Button17");
-  Button18 = Named(Worded(new ui::TButton(Panel1, 728, 520, 233, 25, ""), TrLater("neu zeichnen")), "Button18");
+  Button18 =
+      Named(Worded(new ui::TButton(Panel1, 728, 520, 233, 25, ""), TrLater("neu zeichnen")), "Button18");
   Panel1->SetVisible(false);
 }
 

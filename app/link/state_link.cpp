@@ -54,9 +54,11 @@ std::optional<std::string> ReadLanguage(std::string_view text) {
   const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
   const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
   const std::size_t letters = text.find('_') == std::string_view::npos ? text.size() : text.find('_');
-  if (letters < 2 || letters > 3 || !std::all_of(text.begin(), text.begin() + letters, small)) return std::nullopt;
+  if (letters < 2 || letters > 3 || !std::all_of(text.begin(), text.begin() + letters, small))
+    return std::nullopt;
   const std::string_view country = text.substr(letters);
-  if (!country.empty() && (country.size() != 3 || !capital(country[1]) || !capital(country[2]))) return std::nullopt;
+  if (!country.empty() && (country.size() != 3 || !capital(country[1]) || !capital(country[2])))
+    return std::nullopt;
   return std::string(text);
 }
 

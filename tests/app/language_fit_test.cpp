@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "app/unit1.h"
-#include "window_texts.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/qt/native_control.h"
 #include "scoped_language.h"
 #include "window_driver.h"
+#include "window_texts.h"
 
 namespace {
 

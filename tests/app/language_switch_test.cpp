@@ -8,8 +8,8 @@
 
 #include "app/link/state_link.h"
 #include "app/unit1.h"
-#include "platform/rtl/format_settings.h"
 #include "dialogs.h"
+#include "platform/rtl/format_settings.h"
 #include "scoped_language.h"
 #include "window_driver.h"
 #include "window_texts.h"
@@ -27,9 +27,9 @@ struct Study {
 };
 
 std::ostream& operator<<(std::ostream& out, const Study& s) {
-  return out << "wave " << s.wave.Width() << " distribution " << s.distribution.Width() << " energy " << s.energy
-             << " l " << s.l << " info " << s.info << " distributionView " << s.distributionView << " orbitalView "
-             << s.orbitalView << " L " << s.angularMomentum;
+  return out << "wave " << s.wave.Width() << " distribution " << s.distribution.Width() << " energy "
+             << s.energy << " l " << s.l << " info " << s.info << " distributionView " << s.distributionView
+             << " orbitalView " << s.orbitalView << " L " << s.angularMomentum;
 }
 
 std::string WithPoint(std::string number) {
@@ -142,7 +142,7 @@ TEST_F(LanguageSwitchTest, ALinkOpensInItsLanguage) {
       {"en", "Energy and l", "en", false},
       {"de", "Energie und Drehimpuls", "de", false},
       {"fr", "Energie und Drehimpuls", "de", false},  // no catalog: German
-      {"en_GB", "Energy and l", "en", false},  // the language of a country's catalog
+      {"en_GB", "Energy and l", "en", false},         // the language of a country's catalog
       {"../../etc", "Energie und Drehimpuls", "de", true},
       {"EN", "Energie und Drehimpuls", "de", true},
   };
@@ -152,7 +152,8 @@ TEST_F(LanguageSwitchTest, ALinkOpensInItsLanguage) {
     ScopedDialogs dialogs;
     w.form.OpenLink(std::string("#e=34-0-0-0&l=1&einheit=nm&ansicht=radial&sprache=") + c.language);
     EXPECT_EQ(w.form.Button1->Caption(), c.caption);
-    EXPECT_EQ(FragmentOf(w.form), std::string("e=34-0-0-0&l=1&einheit=nm&ansicht=radial&sprache=") + c.written);
+    EXPECT_EQ(FragmentOf(w.form),
+              std::string("e=34-0-0-0&l=1&einheit=nm&ansicht=radial&sprache=") + c.written);
     EXPECT_EQ(dialogs.messages.size(), c.ignored ? 1u : 0u);
     EXPECT_EQ(w.form.Edit2->Text(), " 1");
     w.form.SwitchLanguage("de");

@@ -13,7 +13,8 @@
 inline std::vector<std::pair<std::string, std::string>> TextsOfTheWindow(QWidget& window) {
   std::vector<std::pair<std::string, std::string>> texts;
   const auto add = [&texts](const QWidget& widget, const char* what, const QString& text) {
-    if (!text.isEmpty()) texts.emplace_back(widget.objectName().toStdString() + " " + what, text.toStdString());
+    if (!text.isEmpty())
+      texts.emplace_back(widget.objectName().toStdString() + " " + what, text.toStdString());
   };
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     add(*widget, "name", widget->accessibleName());

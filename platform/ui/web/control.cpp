@@ -1,10 +1,10 @@
 #include "platform/ui/control.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
-
-#include <emscripten.h>
 
 #include "clipboard_answer.h"
 #include "covering.h"

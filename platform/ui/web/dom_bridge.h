@@ -182,11 +182,11 @@ enum VdEvent {
   VD_EV_MOUSE_UP = 5,    // a = x, b = y, c = button
   VD_EV_WHEEL = 6,       // a = notches (positive away from the user)
   VD_EV_FOCUS_IN = 7,
-  VD_EV_TEXT_CHANGED = 8,  // edit: the new text is read with vd_text(handle)
-  VD_EV_CONTEXT_MENU = 9,  // a = x, b = y
-  VD_EV_CLIPBOARD = 10,    // handle 0; a = 1 written, 0 refused; b = what (VdClipboardContent)
-  VD_EV_THUMB_DRAG = 11,   // scroll bar: a = position under the dragged thumb (touch and mouse)
-  VD_EV_MENU_CHOICE = 12,  // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
+  VD_EV_TEXT_CHANGED = 8,    // edit: the new text is read with vd_text(handle)
+  VD_EV_CONTEXT_MENU = 9,    // a = x, b = y
+  VD_EV_CLIPBOARD = 10,      // handle 0; a = 1 written, 0 refused; b = what (VdClipboardContent)
+  VD_EV_THUMB_DRAG = 11,     // scroll bar: a = position under the dragged thumb (touch and mouse)
+  VD_EV_MENU_CHOICE = 12,    // handle 0; a = menu, b = the entry chosen (0 the first), once it closed
   VD_EV_LANGUAGE_READY = 13  // handle 0; the language of vd_prepare_language is ready
 };
 enum VdKey {
