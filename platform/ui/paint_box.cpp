@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace ui {
 
@@ -65,13 +66,19 @@ void TPaintBox::PaintBackground() {
   Repaint();
 }
 
+// The first row filled pixel by pixel, every further row a copy of it: the C library's copy keeps
+// its speed wherever the compiler's fill loop happens to lie in the program.
 void TPaintBox::FillRect(const TRect& rect, TColor color) {
   const std::uint32_t pixel = ToPixel(color);
   const int left = std::max(0, rect.Left);
   const int right = std::min(picture_.Width(), rect.Right);
-  if (left >= right) return;
-  for (int y = std::max(0, rect.Top); y < std::min(picture_.Height(), rect.Bottom); ++y) {
-    std::fill_n(picture_.Row(y) + left, right - left, pixel);
+  const int top = std::max(0, rect.Top);
+  const int bottom = std::min(picture_.Height(), rect.Bottom);
+  if (left >= right || top >= bottom) return;
+  const std::uint32_t* first = picture_.Row(top) + left;
+  std::fill_n(picture_.Row(top) + left, right - left, pixel);
+  for (int y = top + 1; y < bottom; ++y) {
+    std::memcpy(picture_.Row(y) + left, first, static_cast<std::size_t>(right - left) * sizeof(pixel));
   }
 }
 
