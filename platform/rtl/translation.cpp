@@ -1,16 +1,16 @@
 #include "translation.h"
 
+#include <dirent.h>
 #include <libintl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstddef>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <unordered_map>
 
 #if defined(__GLIBC__)
@@ -21,7 +21,6 @@ extern "C" int _nl_msg_cat_cntr;
 #if defined(__EMSCRIPTEN__)
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // The browser's C library (Emscripten's musl) reads a catalog through its internal __map_file,
@@ -168,13 +167,17 @@ std::string ChosenLanguage() { return chosenLanguage; }
 
 std::vector<std::string> InstalledLanguages() {
   std::vector<std::string> languages;
-  std::error_code error;
-  if (catalogsBound) {
-    for (const auto& entry : std::filesystem::directory_iterator(catalogFolder, error)) {
-      const std::string code = entry.path().filename().string();
-      const auto catalog = entry.path() / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
-      if (code != "de" && std::filesystem::is_regular_file(catalog, error)) languages.push_back(code);
+  // The folder read with the C library's own calls: the browser's module stays small.
+  if (DIR* folder = catalogsBound ? opendir(catalogFolder.c_str()) : nullptr) {
+    while (const dirent* entry = readdir(folder)) {
+      const std::string code = entry->d_name;
+      const std::string catalog = catalogFolder + "/" + code + "/LC_MESSAGES/" + kTextDomain + ".mo";
+      struct stat status {};
+      if (code != "de" && code[0] != '.' && stat(catalog.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        languages.push_back(code);
+      }
     }
+    closedir(folder);
   }
   std::sort(languages.begin(), languages.end());
   languages.insert(languages.begin(), "de");
