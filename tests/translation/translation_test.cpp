@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,26 @@ TEST_F(CatalogTest, ALanguageWithoutACatalogIsGermanAndTheLocalesOwnComesBack) {
   EXPECT_STREQ(rtl::Tr("Schließen"), "Xloze");
   rtl::ChooseLanguage("");  // the test's own locale: C, untranslated
   EXPECT_STREQ(rtl::Tr("Schließen"), "Schließen");
+}
+
+TEST_F(CatalogTest, TheLanguagesFoundAreNamedInTheirOwnWordsWithTheirSeparator) {
+  EXPECT_EQ(rtl::InstalledLanguages(), (std::vector<std::string>{"de", "xx"}));
+  EXPECT_EQ(rtl::OwnName("de"), "Deutsch");
+  EXPECT_EQ(rtl::OwnName("xx"), "Xdeutsch");
+  EXPECT_EQ(rtl::OwnName("fr"), "fr");  // no catalog: its code
+  EXPECT_EQ(rtl::ChosenLanguage(), "xx") << "naming them leaves the language chosen";
+  EXPECT_STREQ(rtl::Tr("Schließen"), "Xloze");
+  EXPECT_EQ(rtl::DecimalSeparatorOfLanguage(), '.');
+  EXPECT_STREQ(rtl::TrIn("Dezimaltrennzeichen", "Ende"), "Ende");  // not in the catalog
+  rtl::ChooseLanguage("fr");
+  EXPECT_EQ(rtl::DecimalSeparatorOfLanguage(), ',');  // German's
+}
+
+TEST(CatalogFolderTest, WithoutAFolderOnlyGermanIsThere) {
+  rtl::SetCatalogFolder("");
+  EXPECT_EQ(rtl::InstalledLanguages(), std::vector<std::string>{"de"});
+  EXPECT_STREQ(rtl::Tr("Schließen"), "Schließen");
+  rtl::SetCatalogFolder(VELMORAT_TEST_CATALOGS);
 }
 
 }  // namespace
