@@ -9,7 +9,6 @@
 #include "platform/rtl/translation.h"
 #include "platform/ui/language.h"
 #include "unit1.h"
-#include "window_pictures.h"
 
 using rtl::Tr;
 
@@ -29,6 +28,7 @@ std::string WithSeparator(std::string text, char from, char to) {
 
 }  // namespace
 
+// A text, or a picture with words, set now and again in each language chosen later.
 void TForm1::AddWording(std::function<void()> wording) {
   wording();
   wordings_.push_back(std::move(wording));
@@ -87,12 +87,6 @@ void TForm1::ApplyLanguage() {
 
   for (const auto& wording : wordings_) wording();
   NameControls();
-  Image1->SetPicture(PictureOf(WindowPicture::WaveHeading));
-  Image2->SetPicture(PictureOf(WindowPicture::DensityHeading));
-  Image4->SetPicture(PictureOf(WindowPicture::RadialHeading));
-  Image6->SetPicture(PictureOf(WindowPicture::OrbitalDensityHeading));
-  Image7->SetPicture(PictureOf(WindowPicture::OrbitalRadialHeading));
-  Image3->SetPicture(PictureOf(WindowPicture::InfoPage));
 
   SolveRadialEquation();
   if (distributionShown_ == plots::PlotQuantity::RadialProbability) PlotRadialDistribution();

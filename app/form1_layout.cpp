@@ -74,7 +74,7 @@ void TForm1::CreateWavePanel() {
   Panel10 = Named(new ui::TPanel(this, 8, 8, 1008, 310, kPanelColor), "Panel10");
   PaintBox2 = Named(plots::NewPlotSurface(*Panel10, kFormFont), "PaintBox2");
   Image1 = Named(new ui::TImage(Panel10, 64, 8, 191, 23), "Image1");
-  Image1->SetPicture(PictureOf(WindowPicture::WaveHeading));
+  AddWording([this] { Image1->SetPicture(PictureOf(WindowPicture::WaveHeading)); });
   PaintBox2->AddPictureOnTop(*Image1);
 
   Panel4 = Named(new ui::TPanel(Panel10, 864, 144, 113, 65, kBoxColor), "Panel4");
@@ -198,11 +198,11 @@ void TForm1::CreateDistributionPanel() {
   PaintBox3->SetCursor(ui::TCursor::crCross);
   PaintBox3->SetTabStop(true);  // its read-out moves by the arrow keys too
   Image2 = Named(new ui::TImage(Panel9, 64, 4, 302, 31), "Image2");
-  Image2->SetPicture(PictureOf(WindowPicture::DensityHeading));
+  AddWording([this] { Image2->SetPicture(PictureOf(WindowPicture::DensityHeading)); });
   PaintBox3->AddPictureOnTop(*Image2);
   Image2->SetVisible(false);
   Image4 = Named(new ui::TImage(Panel9, 72, 4, 454, 32), "Image4");
-  Image4->SetPicture(PictureOf(WindowPicture::RadialHeading));
+  AddWording([this] { Image4->SetPicture(PictureOf(WindowPicture::RadialHeading)); });
   PaintBox3->AddPictureOnTop(*Image4);
   Image4->SetVisible(false);
   PaintBox3->Refresh();
@@ -225,12 +225,12 @@ void TForm1::CreateOrbitalPanel() {
   PaintBox1 = Named(orbital::NewOrbitalSurface(*Panel1, kFormFont), "PaintBox1");
   // Picture holders only: the composition copies their whole pictures.
   Image6 = Named(new ui::TImage(Panel1, 33, 33, 259, 28), "Image6");
-  Image6->SetPicture(PictureOf(WindowPicture::OrbitalDensityHeading));
+  AddWording([this] { Image6->SetPicture(PictureOf(WindowPicture::OrbitalDensityHeading)); });
   Image6->SetVisible(false);
   Image7 =
       Named(new ui::TImage(Panel1, 33, 33, orbital::kOrbitalHeadingWidth, orbital::kOrbitalHeadingHeight),
             "Image7");
-  Image7->SetPicture(PictureOf(WindowPicture::OrbitalRadialHeading));
+  AddWording([this] { Image7->SetPicture(PictureOf(WindowPicture::OrbitalRadialHeading)); });
   Image7->SetVisible(false);
 
   Button9 = Named(Worded(new ui::TButton(Panel1, 728, 640, 233, 25, ""), TrLater("Schließen")), "Button9");
@@ -299,7 +299,7 @@ void TForm1::CreateInfoPage() {
   Button7 = Named(Worded(new ui::TButton(Panel6, 880, 296, 105, 57, ""), TrLater("Zum Programm")), "Button7");
   ScrollBox1 = Named(new ui::TScrollBox(Panel6, 30, 24, 830, 657), "ScrollBox1");
   Image3 = Named(new ui::TImage(ScrollBox1, 4, -5, 800, 961), "Image3");
-  Image3->SetPicture(PictureOf(WindowPicture::InfoPage));
+  AddWording([this] { Image3->SetPicture(PictureOf(WindowPicture::InfoPage)); });
   CreateLanguageSwitch();
 }
 
