@@ -55,6 +55,10 @@ export async function clearClipboard() {
   await new Promise((resolve) => setTimeout(resolve, 50));
 }
 
+// The names of the browsers' partial downloads (Firefox's, WebKitGTK's).
+const PARTIAL = /\.part$|\.download$|\.wkdownload$/;
+const isFinished = (name) => !PARTIAL.test(name) && !name.startsWith('.');
+
 // A folder the browser saves its downloads into, and the files it finished there.
 export class DownloadFolder {
   constructor() {
@@ -62,35 +66,41 @@ export class DownloadFolder {
     this.taken = [];  // { name, at }: files download() read and removed
   }
 
-  // Names of finished files (not the browser's partial ones).
-  async finished() {
-    const names = await readdir(this.path).catch(() => []);
-    return names.filter((name) => !/\.part$|\.download$|^\.|\.wkdownload$/.test(name));
+  // Every name in the folder, the browser's partial files among them.
+  async all() {
+    return readdir(this.path).catch(() => []);
   }
 
-  // The file that `step` makes the browser download: { name, bytes }, once its size stops growing.
+  // Names of finished files (not the browser's partial ones).
+  async finished() {
+    return (await this.all()).filter(isFinished);
+  }
+
+  // The file that `step` makes the browser download: { name, bytes }, once it is not empty, no
+  // partial file lies beside it and its size has stopped growing. Firefox creates the file empty at
+  // once, writes into a `.part` of another name and renames that onto it at the end.
   async download(step) {
     const before = new Set(await this.finished());
     await step();
     const deadline = Date.now() + 15000;
+    let size = -1;
     for (;;) {
-      const name = (await this.finished()).find((candidate) => !before.has(candidate));
-      if (name) {
-        const file = join(this.path, name);
-        let size = -1;
-        for (;;) {
-          const now = (await stat(file)).size;
-          if (now === size) break;
-          size = now;
-          await new Promise((resolve) => setTimeout(resolve, 100));
+      const names = await this.all();
+      const name = names.find((candidate) => isFinished(candidate) && !before.has(candidate));
+      const writing = names.some((candidate) => PARTIAL.test(candidate));
+      if (name && !writing) {
+        const now = (await stat(join(this.path, name))).size;
+        if (now === size && now > 0) {
+          const file = join(this.path, name);
+          const bytes = await readFile(file);
+          await rm(file, { force: true });
+          this.taken.push({ name, at: Date.now() });
+          return { name, bytes };
         }
-        const bytes = await readFile(file);
-        await rm(file, { force: true });
-        this.taken.push({ name, at: Date.now() });
-        return { name, bytes };
+        size = now;
       }
-      if (Date.now() > deadline) throw new Error('the browser downloaded no file');
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      if (Date.now() > deadline) throw new Error(name ? `the download of ${name} did not finish` : 'the browser downloaded no file');
+      await new Promise((resolve) => setTimeout(resolve, 100));
     }
   }
 
