@@ -7,7 +7,7 @@
 #include "constants.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/round.h"
-#include "radius_scale.h"
+#include "step_terms.h"
 
 namespace solver {
 
@@ -42,18 +42,15 @@ struct Equation {
   Extended twoMOverHbarSq;
 };
 
-// One semi-implicit Euler step at radius r, every operation rounded in this order:
-// the derivative is advanced first and the new derivative advances Ψ.
-inline void DerivativeStep(Working& w, const Equation& eq, Extended r) {
-  Extended a = 2 / r;
-  a = -a;
+// One semi-implicit Euler step, step number `step` at radius r, every operation rounded in this
+// order: the derivative is advanced first and the new derivative advances Ψ. The terms of the
+// radius come from `terms`: −(2 ÷ r), CoulombTerm ÷ r and n ÷ ((8π²·M × r) × r).
+inline void DerivativeStep(Working& w, const Equation& eq, const StepTerms& terms, int step, Extended r) {
+  Extended a = terms.MinusTwoOverR(step, r);
   a = a * w.dPsi;
-  Extended b = eq.coulomb / r;
+  Extended b = terms.CoulombOverR(step, r);
   b = b + eq.energy;
-  Extended d = eq.eightPiSquaredMass * r;
-  d = d * r;
-  const Extended q = eq.centrifugalNumerator / d;
-  b = b - q;
+  b = b - terms.Centrifugal(step, r);
   b = b * eq.twoMOverHbarSq;
   b = b * w.psi;
   w.d2Psi = a - b;
@@ -117,7 +114,9 @@ RunSummary IntegrateRadialEquation(SolverState& state, const ScaleSet& scales, W
   // The same at every check of the run, so computed once.
   const Extended columnLimit = ColumnLimit(scrollBar2Position);
 
-  DerivativeStep(w, eq, radius);
+  const StepTerms terms(eq.coulomb, eq.eightPiSquaredMass, eq.centrifugalNumerator);
+  int step = 0;
+  DerivativeStep(w, eq, terms, step, radius);
   radius = radius + kStep;
   sink.CurveStart(1, rtl::LowInt32(rtl::Round(w.psi * kFirstPointFactor) + kCurveOffset));
 
@@ -129,9 +128,10 @@ RunSummary IntegrateRadialEquation(SolverState& state, const ScaleSet& scales, W
   for (;;) {
     ++summary.loopSteps;
     stepRadius = radius;
-    DerivativeStep(w, eq, stepRadius);
+    ++step;
+    DerivativeStep(w, eq, terms, step, stepRadius);
     // Every index stays within 0 … 1250: the radius limit ends the run first.
-    col = rtl::RoundInt32(stepRadius * kColumnsPerMetre);
+    col = terms.Column(step, stepRadius);
     if (col != prev) {
       // The samples are only kept at the first step of a column, so only computed there.
       const Samples samples = SamplesOf(w.psi, stepRadius, radialProbScale, densityScale);

@@ -11,6 +11,7 @@
 #include "soft_extended.h"
 #else
 #include <cfloat>
+#include <cstring>
 #endif
 
 namespace rtl {
@@ -18,8 +19,19 @@ namespace rtl {
 #if VELMORAT_SOFT_EXTENDED
 using Extended = SoftExtended;
 #else
-static_assert(LDBL_MANT_DIG == 64, "long double is not the x87 extended format here: build with VELMORAT_SOFT_EXTENDED");
+static_assert(LDBL_MANT_DIG == 64,
+              "long double is not the x87 extended format here: build with VELMORAT_SOFT_EXTENDED");
 using Extended = long double;
 #endif
+
+// Whether a and b are the same encoding, bit for bit: unlike ==, +0 and −0 differ and a NaN is
+// itself.
+inline bool SameBits(Extended a, Extended b) {
+#if VELMORAT_SOFT_EXTENDED
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+#else
+  return std::memcmp(&a, &b, 10) == 0;  // the 80 bits of the format; the padding beyond is not
+#endif
+}
 
 }  // namespace rtl
