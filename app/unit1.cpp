@@ -39,6 +39,7 @@ TForm1::TForm1()
     : ui::TForm("Velmorat", form1_style::kClientWidth, form1_style::kClientHeight, form1_style::kFormColor,
                 form1_style::kFormFont),
       state_(std::make_unique<solver::SolverState>()),
+      lastRun_(std::make_unique<solver::RepeatedRun>()),
       observer_(&kNobody) {
   SetIcon(PictureOf(WindowPicture::Icon));
   CreateWavePanel();

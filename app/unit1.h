@@ -344,13 +344,14 @@ class TForm1 : public ui::TForm {
   void OpenLog(const std::vector<spectrum::LevelBracket>& brackets);
 
   solver::RadiusUnitChoice Unit() const;
-  plots::WaveView Wave() { return {*PaintBox2, *WaveImage}; }
+  plots::WaveView Wave() { return {*PaintBox2, *WaveImage, *lastRun_}; }
   plots::DistributionView Distribution() { return {*PaintBox3, *Image2, *Image4, *DistributionImage}; }
   orbital::ZoomButtons Zoom() const;
   orbital::OrbitalRenderView OrbitalRendering() { return {*PaintBox1, *OrbitalRenderImage}; }
 
   std::unique_ptr<solver::SolverState> state_;
-  orbital::OrbitalGreys orbitalGreys_;  // keeps the pixel geometry of every zoom used so far
+  std::unique_ptr<solver::RepeatedRun> lastRun_;  // repeated by the coarse sliders' reset chain
+  orbital::OrbitalGreys orbitalGreys_;            // keeps the pixel geometry of every zoom used so far
   std::optional<plots::PlotQuantity> distributionShown_;  // the distribution plotted last, if any
   std::optional<state_link::Quantity> orbitalShown_;      // what the orbital surface shows, if anything
   std::optional<state_link::Quantity> orbitalComposed_;   // what OrbitalViewImage holds, if anything

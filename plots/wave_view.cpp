@@ -32,9 +32,9 @@ WaveRunResult Run(solver::SolverState& state, const WaveRunSettings& settings, W
   CanvasCurve curve(canvas);
   if (record != nullptr) {
     RecordingCurve recorded(curve, *record);
-    result.Summary = solver::IntegrateRadialEquation(state, scales, recorded, settings.Sliders.ScrollBar2);
+    result.Summary = view.LastRun.Integrate(state, scales, recorded, settings.Sliders.ScrollBar2);
   } else {
-    result.Summary = solver::IntegrateRadialEquation(state, scales, curve, settings.Sliders.ScrollBar2);
+    result.Summary = view.LastRun.Integrate(state, scales, curve, settings.Sliders.ScrollBar2);
   }
   view.WaveImage.Canvas().CopyRect(PlotRect, canvas, PlotRect);
   return result;

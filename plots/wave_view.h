@@ -8,6 +8,7 @@
 #include "solver/angular_momentum.h"
 #include "solver/energy.h"
 #include "solver/radial_integration.h"
+#include "solver/repeated_run.h"
 #include "solver/solver_state.h"
 #include "wave_curve_columns.h"
 
@@ -20,10 +21,12 @@ struct WaveRunSettings {
   solver::RadiusUnitChoice Unit;
 };
 
-// The surface of the wave-function plot and the image that keeps its last picture.
+// The surface of the wave-function plot, the image that keeps its last picture, and the last run,
+// which a run with the same inputs repeats instead of integrating again.
 struct WaveView {
   ui::TPaintBox& PaintBox2;
   ui::TBitmap& WaveImage;
+  solver::RepeatedRun& LastRun;
 };
 
 struct WaveRunResult {

@@ -26,7 +26,8 @@ struct WaveSurfaces {
   ui::TPaintBox* PaintBox2 = plots::NewPlotSurface(panel, SurfaceFont());
   ui::TImage* Image1 = new ui::TImage(&panel, 64, 8, 191, 23);
   ui::TBitmap WaveImage{plots::kPlotWidth, plots::kPlotHeight};
-  plots::WaveView view{*PaintBox2, WaveImage};
+  solver::RepeatedRun lastRun;
+  plots::WaveView view{*PaintBox2, WaveImage, lastRun};
 
   WaveSurfaces() {
     Image1->SetPicture(FlatPicture(191, 23, ui::RGB(200, 200, 255)));
