@@ -44,8 +44,13 @@ struct Equation {
 
 // One semi-implicit Euler step, step number `step` at radius r, every operation rounded in this
 // order: the derivative is advanced first and the new derivative advances Ψ. The terms of the
-// radius come from `terms`: −(2 ÷ r), CoulombTerm ÷ r and n ÷ ((8π²·M × r) × r).
-inline void DerivativeStep(Working& w, const Equation& eq, const StepTerms& terms, int step, Extended r) {
+// radius come from `terms`: −(2 ÷ r), CoulombTerm ÷ r and n ÷ ((8π²·M × r) × r). Everything it calls
+// is inlined into the loop: the software extended type's operations are calls elsewhere, and here
+// each value stays in registers instead of passing through memory (a third of a run's time in
+// WebAssembly).
+[[gnu::flatten, gnu::always_inline]] inline void DerivativeStep(Working& w, const Equation& eq,
+                                                                const StepTerms& terms, int step,
+                                                                Extended r) {
   Extended a = terms.MinusTwoOverR(step, r);
   a = a * w.dPsi;
   Extended b = terms.CoulombOverR(step, r);
