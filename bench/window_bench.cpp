@@ -31,12 +31,15 @@ void SetSliders(TForm1& form, int s2, int s3, int s4, int s5) {
   form.ScrollBar5->SetPosition(s5);
 }
 
+// One solver run with its plot per iteration, through the finest slider's handler: its position
+// alternates between 0 and 1, so that each run has another energy than the last (a run with the
+// last one's inputs is repeated, not integrated).
 void SolverRun(benchmark::State& bench, int s2, ui::TRadioButton* TForm1::*lButton) {
   TForm1& form = *Form();
   SetSliders(form, s2, 0, 0, 0);
   (form.*lButton)->SetChecked(true);
   for (auto _ : bench) {
-    form.SolveRadialEquation();
+    form.ScrollBar5->SetPosition(1 - form.ScrollBar5->Position());
     benchmark::DoNotOptimize(form.State().LastColumn);
   }
   bench.counters["last_column"] = form.State().LastColumn;
@@ -45,13 +48,15 @@ void SolverRun(benchmark::State& bench, int s2, ui::TRadioButton* TForm1::*lButt
 void BM_SolveRadialEquationDefault(benchmark::State& bench) { SolverRun(bench, 140, &TForm1::RadioButton7); }
 void BM_SolveRadialEquationLongest(benchmark::State& bench) { SolverRun(bench, 5, &TForm1::RadioButton11); }
 
-// A step of the coarsest slider with all finer sliders set runs the solver four times.
+// A step of the coarsest slider with all finer sliders set runs the solver four times for one
+// energy: the first integrates, the three others repeat its run.
 void BM_CoarseSliderStep(benchmark::State& bench) {
   TForm1& form = *Form();
   SetSliders(form, 140, 0, 0, 0);
   form.RadioButton7->SetChecked(true);
   for (auto _ : bench) {
-    for (int run = 0; run < 4; ++run) form.SolveRadialEquation();
+    form.ScrollBar5->SetPosition(1 - form.ScrollBar5->Position());
+    for (int run = 1; run < 4; ++run) form.SolveRadialEquation();
   }
 }
 
