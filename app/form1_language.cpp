@@ -14,11 +14,22 @@ using rtl::Tr;
 
 namespace {
 
-// The switch lies below "Zum Programm", a language to a line; it has room for eight.
+// The switch lies below "Zum Programm" and above the credit (at 640), a language to a line; it has
+// room for eight. Its lines lie 60 pixels apart where there is room: a finger's 24 × 24 CSS pixels
+// round each radio button then meet neither the next one nor "Zum Programm" down to the scale of a
+// phone held upright (0.4).
 constexpr int kSwitchLeft = 872;
 constexpr int kSwitchTop = 376;
-constexpr int kSwitchLine = 24;
+constexpr int kSwitchBottom = 632;
+constexpr int kSwitchLineFar = 60;
+constexpr int kButtonHeight = 17;
 constexpr std::size_t kMostLanguages = 8;
+
+int SwitchLine(std::size_t languages) {
+  if (languages < 2) return kSwitchLineFar;
+  const int room = kSwitchBottom - kSwitchTop - 8 - kButtonHeight;
+  return std::min(kSwitchLineFar, room / static_cast<int>(languages - 1));
+}
 
 // A number's text with its decimal separator changed: the boxes' numbers have one at most.
 std::string WithSeparator(std::string text, char from, char to) {
@@ -39,7 +50,8 @@ void TForm1::AddWording(std::function<void()> wording) {
 void TForm1::CreateLanguageSwitch() {
   std::vector<std::string> languages = rtl::InstalledLanguages();
   if (languages.size() > kMostLanguages) languages.resize(kMostLanguages);
-  const int height = 8 + kSwitchLine * static_cast<int>(languages.size());
+  const int line = SwitchLine(languages.size());
+  const int height = 8 + kButtonHeight + line * (static_cast<int>(languages.size()) - 1);
   Panel15 = new ui::TPanel(Panel6, kSwitchLeft, kSwitchTop, 121, height, form1_style::kPanelColor);
   Panel15->SetName("Panel15");
   AddWording([this] { Panel15->SetAccessibleName(Tr("Sprache")); });
@@ -47,7 +59,7 @@ void TForm1::CreateLanguageSwitch() {
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const std::string& language = languages[i];
     const std::string name = rtl::OwnName(language);
-    auto* button = new ui::TRadioButton(Panel15, 8, 4 + kSwitchLine * static_cast<int>(i), 105, 17, name);
+    auto* button = new ui::TRadioButton(Panel15, 8, 4 + line * static_cast<int>(i), 105, kButtonHeight, name);
     button->SetName("Language_" + language);
     button->SetAccessibleName(name);
     button->SetFont(form1_style::Font(-13, true, ui::clWhite));

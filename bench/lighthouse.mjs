@@ -3,7 +3,7 @@
 // simulated) and its desktop profile. The site is served as docs/browser.md recommends: each file's
 // .br or .gz copy to a browser that takes it, and a week's cache headers; with --plain as a plain
 // static server sends it, uncompressed and without cache headers. Prints the median of each
-// figure over the runs.
+// figure over the runs, and its range.
 //
 //   node bench/lighthouse.mjs [--runs N] [--plain] [mobile|desktop …]    (the site of
 //                                                                          scripts/web --build)
@@ -132,13 +132,16 @@ try {
         await chrome.kill();
       }
     }
-    columns[profile] = Object.fromEntries(Object.entries(figures).map(([name, values]) => [name, median(values)]));
+    columns[profile] = Object.fromEntries(Object.entries(figures).map(([name, values]) =>
+      [name, { median: median(values), low: Math.min(...values), high: Math.max(...values) }]));
   }
 } finally {
   server.close();
 }
 
-const cell = (name, value) => (name.endsWith('ms') ? Math.round(value) : name.includes('shift') ? value.toFixed(3) : value);
+const number = (name, value) => (name.endsWith('ms') ? Math.round(value) : name.includes('shift') ? value.toFixed(3) : value);
+const cell = (name, { median: middle, low, high }) =>
+  `${number(name, middle)}${low === high ? '' : ` (${number(name, low)} – ${number(name, high)})`}`;
 console.log(`Lighthouse ${JSON.parse(readFileSync(join(PACKAGES, 'node_modules/lighthouse/package.json'), 'utf8')).version}, ` +
   `${plain ? 'a plain server' : 'compressed copies and cache headers'}, medians of ${runs} runs`);
 console.log(`| figure | ${profiles.join(' | ')} |`);

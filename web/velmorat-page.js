@@ -66,6 +66,18 @@
  *
  * The page's state is in <body data-velmorat="…">: loading, running, ended, failed or
  * no-webassembly (for the browser tests and the styles).
+ *
+ * The info page before the program runs
+ * -------------------------------------
+ * index.html holds the program's info page as plain HTML (#velmorat-preview, made from the
+ * program's own window by web/prerender-info-page.mjs when the site is built): in German, and in
+ * every other language as a <template data-velmorat-language="…">. Where the address holds no link
+ * to another state, the loader shows it in the language of the words, scaled as the program's
+ * window will be and with the focus where the program puts it, as soon as it runs, and asks for the
+ * module, the pictures and the other fonts once it has been painted; the program's host stays
+ * invisible meanwhile. Once the program has made its window, the host takes the preview's place in
+ * one step: it looks the same, the info page's scroll position and the focus carry over, and a press
+ * of "Zum Programm" or a language chosen on the preview is then done on the program's own controls.
  */
 // The files of data/pictures/, which web/build-site lists here: their requests start with the
 // page's, not after a list of them has arrived.
@@ -80,6 +92,10 @@ const PAGE_TEXTS = {};
 const TURN_BELOW = 0.45;
 // The factor the host is scaled by now; 0 until the program has given the host its size.
 let hostScale = 0;
+// The info page of index.html while the program is not running yet, or null; and what the student
+// did on it meanwhile.
+let preview = null;
+const previewWanted = { press: false, language: null };
 
 // Marks a text of the page for the catalogs (scripts/translations); inLanguage looks it up.
 function pageText(german) {
@@ -230,7 +246,7 @@ function fitHost(host) {
 }
 
 function keepHostFitted(host) {
-  const refit = function () { fitHost(host); };
+  const refit = function () { fitHost(preview || host); };
   host.addEventListener('velmorat-host-sized', refit);
   window.addEventListener('resize', refit);
   window.addEventListener('orientationchange', refit);
@@ -238,6 +254,133 @@ function keepHostFitted(host) {
     screen.orientation.addEventListener('change', refit);
   }
   refit();
+}
+
+// The info page of index.html in the language of the words, fitted to the browser's window and
+// shown, or null where the page holds none in that language (the loading line shows instead). The
+// program's host stays invisible until it takes the preview's place.
+function showPreview(host) {
+  const shown = document.getElementById('velmorat-preview');
+  if (!shown) {
+    return null;
+  }
+  // A link opens another state than the info page: the loading line shows until it is there.
+  if (location.hash.length > 1) {
+    shown.remove();
+    return null;
+  }
+  if (language !== 'de') {
+    const template = document.querySelector('template[data-velmorat-language="' + language + '"]');
+    if (template) {
+      shown.replaceChildren(template.content.cloneNode(true));
+    } else {
+      shown.replaceChildren();
+    }
+  }
+  if (!shown.firstElementChild) {
+    shown.remove();
+    return null;
+  }
+  host.classList.add('velmorat-starting');
+  fitHost(shown);
+  shown.classList.remove('velmorat-unfitted');
+  hideStatus();
+  // The focus where the program puts it at its start.
+  const focused = shown.querySelector('[data-focused]');
+  if (focused && (document.activeElement === null || document.activeElement === document.body)) {
+    (focused.matches('label') ? focused.querySelector('input') : focused).focus({ preventScroll: true });
+  }
+  // A press of "Zum Programm" and a language chosen are kept for the program.
+  shown.addEventListener('click', function (event) {
+    const control = event.target instanceof Element ? event.target.closest('[data-control]') : null;
+    if (control && control.dataset.control === 'Button7') {
+      previewWanted.press = true;
+    }
+  });
+  shown.addEventListener('change', function (event) {
+    const control = event.target instanceof Element ? event.target.closest('[data-control^="Language_"]') : null;
+    if (control && event.target.checked) {
+      previewWanted.language = control.dataset.control.slice('Language_'.length);
+    }
+  });
+  return shown;
+}
+
+// Resolves once the preview has been painted with its texts: its faces loaded (index.html preloads
+// them), then the next frame. The module, the pictures and the other faces are asked for only
+// then, so that the info page's bytes come first on a slow connection. A page in the background,
+// which paints no frames, waits at most a moment.
+function previewPainted(shown) {
+  const faces = new Set();
+  for (const element of shown.querySelectorAll('*')) {
+    if ([...element.childNodes].some(function (node) { return node.nodeType === Node.TEXT_NODE && node.data.trim(); })) {
+      faces.add(getComputedStyle(element).font);
+    }
+  }
+  const loaded = document.fonts ? Promise.all([...faces].map(function (face) {
+    return document.fonts.load(face).catch(function () {});
+  })) : Promise.resolve();
+  const atMost = function (ms) {
+    return new Promise(function (resolve) { setTimeout(resolve, ms); });
+  };
+  // The frame after the one that shows the texts begins once that one has been presented.
+  return Promise.race([loaded, atMost(3000)]).then(function () {
+    return Promise.race([new Promise(function (resolve) {
+      requestAnimationFrame(function () { requestAnimationFrame(resolve); });
+    }), atMost(150)]);
+  });
+}
+
+// The program's element of the preview's element `element` (the same data-control id), or null.
+function programControl(element) {
+  const control = element instanceof Element ? element.closest('[data-control]') : null;
+  return control ? document.getElementById(control.dataset.control) : null;
+}
+
+// The program's window in the preview's place, in one step: it looks the same. The scroll position
+// and the focus carry over; a language chosen and a press of "Zum Programm" on the preview are done
+// on the program's controls, in that order, as the student did them.
+function takeOverPreview(host) {
+  host.classList.remove('velmorat-starting');
+  if (!preview) {
+    return;
+  }
+  const shown = preview;
+  preview = null;
+  const scrolled = shown.querySelector('[data-control="ScrollBox1"]');
+  const ownScroll = programControl(scrolled);
+  const scrollTop = scrolled ? scrolled.scrollTop : 0;
+  const focused = shown.contains(document.activeElement) ? programControl(document.activeElement) : null;
+  fitHost(host);
+  shown.remove();
+  if (ownScroll) {
+    ownScroll.scrollTop = scrollTop;
+  }
+  if (focused) {
+    (focused.matches('label') ? focused.querySelector('input') : focused).focus();
+  }
+  if (previewWanted.language && previewWanted.language !== language) {
+    const choice = document.getElementById('Language_' + previewWanted.language);
+    const input = choice && choice.querySelector('input');
+    if (input) {
+      input.click();
+    }
+  }
+  if (previewWanted.press) {
+    const button = document.getElementById('Button7');
+    if (button) {
+      button.click();
+    }
+  }
+}
+
+// The preview gone, for a start that failed: the message shows alone.
+function dropPreview(host) {
+  host.classList.remove('velmorat-starting');
+  if (preview) {
+    preview.remove();
+    preview = null;
+  }
 }
 
 // velmorat.wasm compiled while it downloads. A server that sends it with another type than
@@ -331,14 +474,26 @@ async function loadPicture(file) {
   return decodePicture(await response.blob());
 }
 
+// A picture on the preview's canvas that shows it (data-picture), painted as the program paints
+// its pictures (the DOM bridge's vd_put_pixels), so that the two look the same.
+function showOnPreview(name, picture) {
+  const canvas = preview && preview.querySelector('canvas[data-picture="' + name + '"]');
+  if (canvas && canvas.width === picture.width && canvas.height === picture.height) {
+    const context = canvas.getContext('2d', { alpha: true, willReadFrequently: true });
+    context.putImageData(new ImageData(picture.pixels, picture.width, picture.height), 0, 0);
+  }
+}
+
 // Every picture of PICTURES that loads and decodes; each one that does not is left out with one
-// console line, and the program shows its white stand-in.
+// console line, and the program shows its white stand-in. The preview shows its picture as soon
+// as it is there.
 async function loadPictures() {
   const pictures = new Map();
   await Promise.all(PICTURES.map(async function (name) {
     const file = pictureFile(language, name);
     try {
       pictures.set(name, await loadPicture(file));
+      showOnPreview(name, pictures.get(name));
     } catch (error) {
       console.error('Velmorat: Bild ' + name + ' fehlt oder ist beschädigt (' + file + ': ' + error.message + ')');
     }
@@ -426,14 +581,19 @@ async function start() {
   }
   const host = document.getElementById('velmorat-window');
   if (typeof WebAssembly !== 'object') {
+    dropPreview(host);
     host.remove();
     showStatus(inLanguage(TEXT_NO_WEBASSEMBLY));
     setState('no-webassembly');
     return;
   }
+  preview = showPreview(host);
   keepHostFitted(host);
   reloadOnNewLink();
   document.getElementById('velmorat-restart').addEventListener('click', restart);
+  if (preview) {
+    await previewPainted(preview);
+  }
 
   let ended = false;
   try {
@@ -473,10 +633,12 @@ async function start() {
     await Promise.race([started, failed]);
     if (!ended) {
       hideStatus();
+      takeOverPreview(host);
       setState('running');
     }
   } catch (error) {
     console.error('Velmorat:', error);
+    dropPreview(host);
     if (!ended) {
       showStatus(inLanguage(TEXT_START_FAILED));
       setState('failed');

@@ -102,13 +102,13 @@ TEST_F(LanguageSwitchTest, OnTheInfoPageItChangesTheWordsAndKeepsTheWork) {
   EXPECT_EQ(english.energy, study.energy);
   EXPECT_EQ(english.angularMomentum, study.angularMomentum);
   EXPECT_FALSE(english.wave == study.wave) << "the heading is English";
-  EXPECT_TRUE(english == StudyOfTheLink(f));
+  EXPECT_EQ(english, StudyOfTheLink(f));
   EXPECT_TRUE(FragmentOf(f).ends_with("&ansicht=radial&sprache=en")) << FragmentOf(f);
 
   // And back: every German text and picture as it was.
   w.Click(LanguageButton(f, "de"));
   EXPECT_EQ(TextsOfTheWindow(w.TopLevel()), german);
-  EXPECT_TRUE(StudyOf(f) == study);
+  EXPECT_EQ(StudyOf(f), study);
   EXPECT_EQ(f.Edit1->Text(), " -3,4000000 eV");
 }
 

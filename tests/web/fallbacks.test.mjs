@@ -40,7 +40,7 @@ describe('a browser without JavaScript', () => {
     await page.goto(site.url);
     assert.match(await page.textContent('#velmorat-noscript'), /Velmorat braucht JavaScript\./);
     assert.equal(await page.isVisible('#velmorat-noscript'), true);
-    for (const hidden of ['#velmorat-status', '#velmorat-window', '#velmorat-ended']) {
+    for (const hidden of ['#velmorat-status', '#velmorat-window', '#velmorat-preview', '#velmorat-ended']) {
       assert.equal(await page.isVisible(hidden), false, `${hidden} is not shown`);
     }
   });

@@ -7,6 +7,7 @@ import { describe, it } from 'node:test';
 
 import { SITES } from './browsers/site.mjs';
 import { decodePng } from './png.mjs';
+import { firstDifference } from './program.mjs';
 import {
   HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForAnswers,
   waitForState,
@@ -96,28 +97,90 @@ describe('the page', () => {
     assert.equal(await page.textContent('#Button7'), 'Zum Programm');
   });
 
-  it('says "Velmorat wird geladen …" until the program has started', async (t) => {
-    // What the status line shows is noted every 20 ms from the page's start until the program
-    // runs, while the module is held back for a second. (WebKitWebDriver answers nothing while a
-    // page loads, so the test asks only once the program runs.)
-    const { page, site } = await openPage(t, browser, {
-      scripts: [() => {
-        const seen = window.velmoratStatusSeen = [];
-        const note = () => {
-          const status = document.getElementById('velmorat-status');
-          const state = document.body?.dataset.velmorat;
-          if (status) seen.push(`${state}: ${status.hidden ? '(hidden)' : status.textContent}`);
-          if (state !== 'running') setTimeout(note, 20);
-        };
-        document.addEventListener('DOMContentLoaded', note);
-      }],
-    });
-    const release = site.hold(/\/velmorat\.js$/);
-    setTimeout(release, 1000);
+  // The info page of index.html (web/prerender-info-page.mjs) while the module is held back: fitted
+  // to the window, its picture painted and its fonts loaded.
+  async function previewShown(page, site) {
+    const release = site.hold(/\/velmorat\.wasm$/);
     await page.goto(site.url);
+    await page.waitForFunction(() => {
+      const preview = document.getElementById('velmorat-preview');
+      const picture = preview?.querySelector('canvas[data-picture]');
+      return preview && !preview.classList.contains('velmorat-unfitted') && document.fonts.status === 'loaded' &&
+        document.fonts.check('bold 13px "MS Sans Serif"') && document.fonts.check('13px "MS Sans Serif"') &&
+        picture.getContext('2d', { alpha: true, willReadFrequently: true }).getImageData(400, 400, 1, 1).data[3] === 255;
+    }, null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => document.body.dataset.velmorat), 'loading', 'the program is not running yet');
+    return release;
+  }
+
+  // Two screenshots taken a moment apart, equal: the screen has settled.
+  async function settledScreen(page) {
+    let before = await page.screenshot();
+    for (let attempt = 0; attempt < 20; ++attempt) {
+      await page.waitForTimeout(100);
+      const now = await page.screenshot();
+      if (now.equals(before)) return decodePng(now);
+      before = now;
+    }
+    throw new Error('the screen does not settle');
+  }
+
+  for (const locale of ['de-DE', 'en-GB']) {
+    it(`shows the info page before the program has started, and the program takes its place unseen (${locale})`, async (t) => {
+      const { page, site } = await openPage(t, browser, { locale, viewport: { width: 1280, height: 800 } });
+      const release = await previewShown(page, site);
+      assert.equal(await page.isVisible('#velmorat-status'), false, 'the info page stands for the loading line');
+      assert.equal(await page.textContent('#velmorat-preview [data-control="Button7"]'),
+        locale === 'de-DE' ? 'Zum Programm' : 'To the program');
+      const before = await settledScreen(page);
+      release();
+      await waitForState(page, 'running');
+      assert.equal(await page.exists('#velmorat-preview'), false, 'the program\'s window took its place');
+      const after = await settledScreen(page);
+      assert.equal(firstDifference({ width: before.width, height: before.height, data: before.rgba },
+        { width: after.width, height: after.height, data: after.rgba }), null, 'the screen did not change');
+    });
+  }
+
+  it('answers a press of "Zum Programm" before the program has started once it has', async (t) => {
+    const { page, site } = await openPage(t, browser);
+    const release = await previewShown(page, site);
+    await page.click('#velmorat-preview [data-control="Button7"]');
+    release();
     await waitForState(page, 'running');
-    const seen = [...new Set(await page.evaluate(() => window.velmoratStatusSeen))];
-    assert.deepEqual(seen, ['loading: Velmorat wird geladen …', 'running: (hidden)']);
+    await page.waitForFunction(() => document.getElementById('Panel6').hidden);
+    assert.equal(await page.isVisible('#PaintBox2'), true, 'the energy setting shows');
+    assert.match(await page.inputValue('#Edit1'), /^\s*-14,0000000 eV$/);
+  });
+
+  it('keeps the info page\'s scroll, focus and a language chosen on it before the program has started', async (t) => {
+    const { page, site } = await openPage(t, browser);
+    const release = await previewShown(page, site);
+    const scrolled = await page.$eval('#velmorat-preview [data-control="ScrollBox1"]', (box) => {
+      box.scrollTop = 120;
+      return box.scrollTop;  // where the engine put it, to its fraction of a pixel at this scale
+    });
+    await page.click('#velmorat-preview [data-control="Language_en"]');
+    release();
+    await waitForState(page, 'running');
+    await page.waitForFunction(() => document.documentElement.lang === 'en' && document.getElementById('Button7').textContent === 'To the program');
+    await waitForAnswers(page);
+    assert.equal(await page.isChecked('#Language_en'), true);
+    assert.ok(Math.abs(await page.$eval('#ScrollBox1', (box) => box.scrollTop) - scrolled) < 0.5, 'the scroll');
+    assert.equal(await page.evaluate(() => document.activeElement?.closest('[id]')?.id), 'Language_en', 'the focus');
+  });
+
+  it('shows the loading line, not the info page, while a link to another state opens', async (t) => {
+    const { page, site } = await openPage(t, browser);
+    const release = site.hold(/\/velmorat\.wasm$/);
+    await page.goto(`${site.url}#e=141-0-0-0&l=2&einheit=nm&ansicht=energie&sprache=de`);
+    await page.waitForSelector('#velmorat-status', { state: 'visible' });
+    assert.equal(await page.textContent('#velmorat-status'), 'Velmorat wird geladen …');
+    assert.equal(await page.exists('#velmorat-preview'), false);
+    release();
+    await waitForState(page, 'running');
+    assert.equal(await page.isVisible('#velmorat-status'), false);
+    assert.equal(await page.isVisible('#PaintBox2'), true, 'the link\'s state');
   });
 
   const screens = [
