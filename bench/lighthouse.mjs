@@ -1,8 +1,9 @@
 // Lighthouse's performance, accessibility, best-practice and SEO audits of the site, in Debian's
 // Chromium: its mobile profile (a phone, the processor 4 times slower, a slow 4G network, both
 // simulated) and its desktop profile. The site is served as docs/browser.md recommends: each file's
-// .br or .gz copy to a browser that takes it, and a week's cache headers; with --plain as a plain
-// static server sends it, uncompressed and without cache headers. Prints the median of each
+// .br or .gz copy to a browser that takes it, every file revalidated (Cache-Control: no-cache, with
+// its Last-Modified); with --plain as a plain static server sends it, uncompressed and without
+// cache headers. Prints the median of each
 // figure over the runs, and its range.
 //
 //   node bench/lighthouse.mjs [--runs N] [--plain] [mobile|desktop …]    (the site of
@@ -68,7 +69,8 @@ function serve() {
     const headers = { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' };
     let body = file;
     if (!plain) {
-      headers['Cache-Control'] = 'public, max-age=604800';
+      headers['Cache-Control'] = 'no-cache';
+      headers['Last-Modified'] = statSync(file).mtime.toUTCString();
       headers.Vary = 'Accept-Encoding';
       const accepted = request.headers['accept-encoding'] ?? '';
       if (/\bbr\b/.test(accepted) && existsSync(file + '.br')) {
@@ -143,7 +145,7 @@ const number = (name, value) => (name.endsWith('ms') ? Math.round(value) : name.
 const cell = (name, { median: middle, low, high }) =>
   `${number(name, middle)}${low === high ? '' : ` (${number(name, low)} – ${number(name, high)})`}`;
 console.log(`Lighthouse ${JSON.parse(readFileSync(join(PACKAGES, 'node_modules/lighthouse/package.json'), 'utf8')).version}, ` +
-  `${plain ? 'a plain server' : 'compressed copies and cache headers'}, medians of ${runs} runs`);
+  `${plain ? 'a plain server' : 'compressed copies, revalidated'}, medians of ${runs} runs`);
 console.log(`| figure | ${profiles.join(' | ')} |`);
 console.log(`|---|${profiles.map(() => '---').join('|')}|`);
 for (const name of Object.keys(columns[profiles[0]])) {

@@ -1,7 +1,8 @@
 // A slider step in the browser, from the key press to the next painted frame, in the states where it
 // costs least and most: the start state (−14 eV, l = 0) and the longest run (l = 4 at −0.5 eV), the
 // finest slider and the coarsest (ScrollBar2, once with the finer sliders at 0 and once with them
-// set, so that its reset chain runs the solver four times). Chromium runs each state at its own
+// set, so that its reset chain runs the solver four times); and the finest slider's first ten
+// steps after the start, while the zooms are prepared as idle work. Chromium runs each state at its own
 // speed and slowed down 4 times (CDP's CPU throttling, Lighthouse's mobile device); the other
 // engines at their own speed only.
 //
@@ -30,14 +31,17 @@ const PAGE = { viewport: { width: 1366, height: 768 }, locale: 'de-DE', clipboar
 
 // The states, each reached from the energy setting by clicks and keys, and the sliders stepped in
 // each: `prepare` (keys on the finer sliders) goes untimed before every timed step.
-const STATES = [
-  { name: 'the start state', reach: [] },
-  { name: 'the longest run: l = 4 at −0.5 eV', reach: [['click', 'RadioButton11'], ['key', 'ScrollBar2', 'Home']] },
-];
 const SLIDERS = [
   { name: 'finest', id: 'ScrollBar5' },
   { name: 'coarse', id: 'ScrollBar2' },
   { name: 'coarse, the finer sliders set', id: 'ScrollBar2', prepare: ['ScrollBar3', 'ScrollBar4', 'ScrollBar5'] },
+];
+// `whilePreparing`: the steps right after the start, while the zooms' tables are prepared as idle
+// work (a few seconds); else the steps once that is done.
+const STATES = [
+  { name: 'the start state', reach: [], sliders: SLIDERS },
+  { name: 'the longest run: l = 4 at −0.5 eV', reach: [['click', 'RadioButton11'], ['key', 'ScrollBar2', 'Home']], sliders: SLIDERS },
+  { name: 'the start state, while the zooms are prepared', reach: [], sliders: SLIDERS.slice(0, 1), whilePreparing: true },
 ];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -88,7 +92,7 @@ async function timedStep(page, id, key) {
 async function measureCase(page, state, slider) {
   const eventTimings = [];
   const frames = [];
-  for (let i = 0; i < STEPS_PER_CASE; ++i) {
+  for (let i = 0; i < (state.whilePreparing ? 10 : STEPS_PER_CASE); ++i) {
     for (const finer of slider.prepare ?? []) {
       await page.focus(`#${finer}`);
       await page.keyboard.press('ArrowRight');
@@ -126,10 +130,10 @@ async function measure(engine) {
           }
           await notBusy(page);
         }
-        // The zooms' idle preparation done first: a step is measured on its own.
-        await page.waitForTimeout(10000);
+        // The zooms' idle preparation done first, unless the steps are to meet it.
         if (rate !== 1) await page.cdp('Emulation.setCPUThrottlingRate', { rate });
-        for (const slider of SLIDERS) {
+        if (!state.whilePreparing) await page.waitForTimeout(10000 * rate);
+        for (const slider of state.sliders) {
           results[`${state.name} | ${slider.name} | CPU ×${rate}`] = await measureCase(page, state, slider);
         }
         if (rate !== 1) await page.cdp('Emulation.setCPUThrottlingRate', { rate: 1 });

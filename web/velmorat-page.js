@@ -374,13 +374,14 @@ function takeOverPreview(host) {
   }
 }
 
-// The preview gone, for a start that failed: the message shows alone.
+// The preview gone, shown or not, for a start that failed: the message shows alone.
 function dropPreview(host) {
   host.classList.remove('velmorat-starting');
-  if (preview) {
-    preview.remove();
-    preview = null;
+  const shown = preview || document.getElementById('velmorat-preview');
+  if (shown) {
+    shown.remove();
   }
+  preview = null;
 }
 
 // velmorat.wasm compiled while it downloads. A server that sends it with another type than

@@ -9,7 +9,7 @@ import { SITES } from './browsers/site.mjs';
 import { decodePng } from './png.mjs';
 import { firstDifference } from './program.mjs';
 import {
-  HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForAnswers,
+  ENGINE, HOST_HEIGHT, HOST_WIDTH, canvasPixels, openPage, openProgram, pixelAt, useBrowser, waitForAnswers,
   waitForState,
 } from './support.mjs';
 
@@ -113,32 +113,86 @@ describe('the page', () => {
     return release;
   }
 
-  // Two screenshots taken a moment apart, equal: the screen has settled.
-  async function settledScreen(page) {
-    let before = await page.screenshot();
-    for (let attempt = 0; attempt < 20; ++attempt) {
-      await page.waitForTimeout(100);
-      const now = await page.screenshot();
-      if (now.equals(before)) return decodePng(now);
-      before = now;
+  // The screen once it has settled (two screenshots 200 ms apart equal), without the browser's
+  // scroll bars (Firefox and WebKitGTK show a scroll box's overlay scroll bar for a second or two
+  // when the box appears, the info page's and the program's alike, and fade it out).
+  async function screen(page) {
+    await page.evaluate(() => {
+      const style = document.createElement('style');
+      style.id = 'test-screen';
+      style.textContent = '.vd-scroll-box { overflow: hidden !important; }';
+      document.head.append(style);
+    });
+    try {
+      let before = await page.screenshot();
+      for (let attempt = 0; attempt < 25; ++attempt) {
+        await page.waitForTimeout(200);
+        const now = await page.screenshot();
+        if (now.equals(before)) {
+          const { width, height, rgba } = decodePng(now);
+          return { width, height, data: rgba };
+        }
+        before = now;
+      }
+      throw new Error('the screen does not settle');
+    } finally {
+      await page.evaluate(() => document.getElementById('test-screen').remove());
     }
-    throw new Error('the screen does not settle');
   }
 
+  // The info page's elements (the preview's, or the program's Panel6) in their order, each with its
+  // box and what decides its look, and its texts with their faces and boxes.
+  function infoPageLayout(page, selector) {
+    return page.evaluate((selector) => {
+      const root = document.querySelector(selector);
+      const look = ['background-color', 'color', 'font', 'border-top', 'border-right', 'border-bottom',
+        'border-left', 'box-shadow', 'outline', 'background-image', 'visibility', 'opacity'];
+      const elements = [root, ...root.querySelectorAll('*')].map((element) => {
+        const box = element.getBoundingClientRect();
+        const style = getComputedStyle(element);
+        return [element.tagName, element.className, box.left, box.top, box.width, box.height,
+          ...look.map((name) => style.getPropertyValue(name))];
+      });
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      const texts = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (!node.data.trim()) continue;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        const boxes = [...range.getClientRects()].map((box) => [box.left, box.top, box.width, box.height]);
+        texts.push({ text: node.data, font: getComputedStyle(node.parentElement).font, boxes });
+      }
+      return { elements, texts };
+    }, selector);
+  }
+
+  // WebKitGTK composites the program's window in layers and tiles of its own and now and then
+  // rasterises an edge of a glyph or a box a fraction of a pixel otherwise than the info page's:
+  // there the two are compared by what decides their look (every element's box, colours, frame
+  // and face, every text's boxes, the picture's pixels). Chromium and Firefox show the two pixel
+  // for pixel alike.
+  const exactly = ENGINE !== 'webkit';
   for (const locale of ['de-DE', 'en-GB']) {
-    it(`shows the info page before the program has started, and the program takes its place unseen (${locale})`, async (t) => {
+    it(`shows the info page before the program has started, and the program takes its place unseen (${locale})${exactly ? '' : ' (by boxes, colours, texts and pictures: WebKitGTK rasterises the window in tiles of its own)'}`, async (t) => {
       const { page, site } = await openPage(t, browser, { locale, viewport: { width: 1280, height: 800 } });
       const release = await previewShown(page, site);
       assert.equal(await page.isVisible('#velmorat-status'), false, 'the info page stands for the loading line');
       assert.equal(await page.textContent('#velmorat-preview [data-control="Button7"]'),
         locale === 'de-DE' ? 'Zum Programm' : 'To the program');
-      const before = await settledScreen(page);
+      const before = {
+        screen: exactly && await screen(page), layout: await infoPageLayout(page, '#velmorat-preview > *'),
+        picture: await canvasPixels(page, '#velmorat-preview canvas[data-picture]', { answered: false }),
+      };
       release();
       await waitForState(page, 'running');
       assert.equal(await page.exists('#velmorat-preview'), false, 'the program\'s window took its place');
-      const after = await settledScreen(page);
-      assert.equal(firstDifference({ width: before.width, height: before.height, data: before.rgba },
-        { width: after.width, height: after.height, data: after.rgba }), null, 'the screen did not change');
+      const after = {
+        screen: exactly && await screen(page), layout: await infoPageLayout(page, '#Panel6'),
+        picture: await canvasPixels(page, '#Image3'),
+      };
+      assert.deepEqual(after.layout, before.layout, 'the same elements, boxes, colours and texts');
+      assert.equal(firstDifference(after.picture, before.picture), null, 'the same picture');
+      if (exactly) assert.equal(firstDifference(before.screen, after.screen), null, 'the screen did not change');
     });
   }
 
@@ -180,7 +234,7 @@ describe('the page', () => {
     release();
     await waitForState(page, 'running');
     assert.equal(await page.isVisible('#velmorat-status'), false);
-    assert.equal(await page.isVisible('#PaintBox2'), true, 'the link\'s state');
+    await page.waitForSelector('#PaintBox2', { state: 'visible' });  // the link's state
   });
 
   const screens = [

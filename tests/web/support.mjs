@@ -62,9 +62,9 @@ export async function waitForAnswers(page) {
 }
 
 // The pixels of a 2D canvas: { width, height, data } with data the RGBA bytes, row by row, once
-// the program has answered.
-export async function canvasPixels(page, selector) {
-  await waitForAnswers(page);
+// the program has answered (at once with `answered` false: before the program runs).
+export async function canvasPixels(page, selector, { answered = true } = {}) {
+  if (answered) await waitForAnswers(page);
   const { width, height, base64 } = await page.$eval(selector, (canvas) => {
     const context = canvas.getContext('2d');
     if (!context) {
