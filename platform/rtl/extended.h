@@ -24,14 +24,12 @@ static_assert(LDBL_MANT_DIG == 64,
 using Extended = long double;
 #endif
 
+#if !VELMORAT_SOFT_EXTENDED
 // Whether a and b are the same encoding, bit for bit: unlike ==, +0 and −0 differ and a NaN is
-// itself.
-inline bool SameBits(Extended a, Extended b) {
-#if VELMORAT_SOFT_EXTENDED
-  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-#else
+// itself (SoftExtended's own is in soft_extended.h).
+inline bool SameBits(long double a, long double b) {
   return std::memcmp(&a, &b, 10) == 0;  // the 80 bits of the format; the padding beyond is not
-#endif
 }
+#endif
 
 }  // namespace rtl

@@ -492,6 +492,12 @@ constexpr std::int64_t SoftExtended::Truncate() const {
   return x.negative ? -integer : integer;
 }
 
+// Whether a and b are the same encoding, bit for bit: unlike ==, +0 and −0 differ and a NaN is
+// itself.
+constexpr bool SameBits(SoftExtended a, SoftExtended b) {
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
+
 }  // namespace rtl
 
 // The limits of the format, as the x87's long double gives them.

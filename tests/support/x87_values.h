@@ -34,9 +34,7 @@ inline SoftExtended FromNative(long double value) {
 }
 
 // Equal encodings, NaNs included.
-inline bool SameBits(SoftExtended a, SoftExtended b) {
-  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
+using rtl::SameBits;
 
 struct Hex {
   SoftExtended value;
